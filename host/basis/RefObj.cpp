@@ -1,0 +1,66 @@
+#include "host/basis/RefObj.h"
+
+#include <atomic>
+#include <mutex>
+#include <unordered_set>
+
+namespace QV {
+namespace {
+std::atomic<int64_t> g_live{0};
+
+// Live-address registry: lets the checked cast assert that an implementation pointer is the start
+// of a live object. Kept in every build; the cost is one hash insert per object.
+struct Registry {
+  std::mutex lock;
+  std::unordered_set<const void*> live;
+};
+Registry& registry() {
+  static Registry* r = new Registry;  // never destroyed: objects may die during static destruction
+  return *r;
+}
+void Enter(const void* p) {
+  ++g_live;
+  Registry& r = registry();
+  std::lock_guard<std::mutex> g(r.lock);
+  r.live.insert(p);
+}
+void Leave(const void* p) {
+  --g_live;
+  Registry& r = registry();
+  std::lock_guard<std::mutex> g(r.lock);
+  r.live.erase(p);
+}
+}  // namespace
+
+RefObj::RefObj() : m_count(1), m_byVal(0) { Enter(this); }
+RefObj::RefObj(const RefObj&) : m_count(1), m_byVal(0) { Enter(this); }
+RefObj::~RefObj() { Leave(this); }
+
+HRESULT RefObj::QueryInterface(REFIID, void** out) {
+  if (!out) return DISP_E_PARAMNOTOPTIONAL;
+  *out = nullptr;
+  return E_NOINTERFACE;
+}
+
+ULONG RefObj::AddRef() { return ULONG(++m_count); }
+
+ULONG RefObj::Release() {
+  if (m_count > 0) --m_count;
+  const ULONG left = ULONG(m_count);
+  if (left == 0 && !m_byVal) delete this;
+  return left;
+}
+
+void RefObj::RemoveRef() {
+  if (m_count > 0) --m_count;
+}
+
+int64_t RefObj::LiveCount() { return g_live.load(); }
+
+bool RefObj::IsLive(const void* p) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> g(r.lock);
+  return r.live.count(p) != 0;
+}
+
+}  // namespace QV
