@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds the host application and runs it on a CAD file
+# (default: a sample of OCCT's data folder).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" >&2
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
+cmake --build "$root/build/release" --target qvhost >&2
+exec "$root/build/release/host/app/qvhost" "$@"
