@@ -1,0 +1,5 @@
+#include "host/basis/ModifiableBasic.h"
+
+namespace QV {
+ModifiableBasic::~ModifiableBasic() = default;
+}  // namespace QV

@@ -1,0 +1,51 @@
+#pragma once
+// The counted object of a Frame. It answers IUnknown and all five host frame identifiers with its
+// one IFrame_QV part; the implementation-pointer identifier gives the Frame*, not the object.
+// Count 0 after construction: the first QueryInterface gives the caller its reference.
+#include "host/basis/RefObj.h"
+#include "host/linalg/Frame.h"
+#include "host/linalg/IFrame_QV.h"
+#include "platform/com/InterfacePart.h"
+
+namespace QV {
+
+class QV_API FrameOI : public RefObj {
+ public:
+  // Owns a new identity frame for the creator to fill (the host passes 1; there is nothing to
+  // borrow, so every value owns one).
+  explicit FrameOI(int own);
+  // Wraps the caller's frame, which must outlive this object.
+  explicit FrameOI(Frame& frame);
+  FrameOI(const FrameOI&) = delete;
+  FrameOI& operator=(const FrameOI&) = delete;
+  ~FrameOI() override;
+
+  HRESULT QueryInterface(REFIID iid, void** out) override;
+
+  Frame* GetFrame() { return m_frame; }
+  IFrame_QV* Interface() { return &m_xFrame; }
+
+  // The frame behind an interface pointer: p is asked for IFrame_QV, that part for the
+  // implementation pointer, and the probe reference is given back. Null for null p or when either
+  // step fails.
+  static Frame* GetFrame(IUnknown* p);
+
+ private:
+  class XFrame_QV : public InterfacePart<FrameOI, IFrame_QV> {
+   public:
+    using InterfacePart::InterfacePart;
+    HRESULT GetOrigin(double out[3]) override;
+    HRESULT SetOrigin(const double origin[3]) override;
+    HRESULT Reset() override;
+    HRESULT IsIdentity(VARIANT_BOOL* out) override;
+    HRESULT GetAxis(int index, double out[3]) override;
+    HRESULT SetAxis(int index, const double axis[3]) override;
+    HRESULT Init(int index, VARIANT_BOOL orthogonalise) override;
+  };
+
+  Frame* m_frame;
+  bool m_owned;
+  XFrame_QV m_xFrame{this};
+};
+
+}  // namespace QV

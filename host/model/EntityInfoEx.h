@@ -1,0 +1,6 @@
+#pragma once
+
+namespace QV {
+// Creation information handed to Geometry::InitGeometry; it carries nothing the model reads.
+class EntityInfoEx {};
+}  // namespace QV

@@ -1,0 +1,9 @@
+#pragma once
+// The listener a model client registers (Model::RegisterClient). It has no identifier: it is
+// handed to the model directly, never obtained by QueryInterface.
+#include "host/model/ModelNotice.h"
+#include "platform/com/IUnknown.h"
+
+struct INotify : IUnknown {
+  virtual HRESULT Notify(QV::ModelNotice* notice) = 0;  // 3
+};

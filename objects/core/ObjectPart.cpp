@@ -1,0 +1,26 @@
+#include "objects/core/ObjectPart.h"
+
+#include <cstring>
+#include "host/basis/Dictionary.h"
+
+namespace QV {
+
+HRESULT ExecuteObjectQuery(const char* oiType, const char* command, IDictionary_QV* dict,
+                           VARIANT_BOOL* handled) {
+  const char* key = nullptr;
+  const char* value = nullptr;
+  if (command && std::strcmp(command, "GetOiType") == 0) {
+    key = "OiType";
+    value = oiType;
+  } else if (command && std::strcmp(command, "GetModule") == 0) {
+    key = "Module";
+    value = kModuleName;
+  }
+  if (key) {
+    if (Dictionary* d = DictionaryOf(dict)) d->SetString(key, value);
+  }
+  if (handled) *handled = key ? VARIANT_TRUE : VARIANT_FALSE;
+  return S_OK;
+}
+
+}  // namespace QV

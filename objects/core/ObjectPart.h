@@ -1,0 +1,34 @@
+#pragma once
+// The IObject_QV part shared by the geometry wrappers. A class names its wrapper class text (the
+// "OiType" answer) and writes IsSame, IsEqual, GetHash, CopyFrom and Clone; Execute answers the
+// common string query. A class with commands of its own overrides Execute, handles them, and
+// passes the rest on to ObjectPart::Execute.
+#include "interfaces/IObject_QV.h"
+#include "platform/com/Export.h"
+#include "platform/com/InterfacePart.h"
+
+namespace QV {
+
+// The name under which the module introduces itself ("GetModule").
+inline constexpr char kModuleName[] = "Derezizo";
+
+// The string query of IObject_QV::Execute, compared exactly and case-sensitively:
+//  "GetOiType": stores oiType under "OiType" when there is a dictionary; handled -1;
+//  "GetModule": stores kModuleName under "Module" when there is a dictionary; handled -1;
+//  anything else (a null command too): handled 0.
+// The dictionary counts only when it is a host Dictionary. Always answers 0; a null handled is
+// not written.
+QV_API HRESULT ExecuteObjectQuery(const char* oiType, const char* command, IDictionary_QV* dict,
+                                  VARIANT_BOOL* handled);
+
+template <class Outer, const char* OiType>
+class ObjectPart : public InterfacePart<Outer, IObject_QV> {
+ public:
+  using InterfacePart<Outer, IObject_QV>::InterfacePart;
+
+  HRESULT Execute(const char* command, IDictionary_QV* dict, VARIANT_BOOL* handled) override {
+    return ExecuteObjectQuery(OiType, command, dict, handled);
+  }
+};
+
+}  // namespace QV
