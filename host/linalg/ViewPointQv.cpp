@@ -1,0 +1,5 @@
+#include "host/linalg/ViewPointQv.h"
+
+namespace QV {
+IMPLEMENT_DYNAMIC(ViewPointQv, CObject)
+}  // namespace QV
