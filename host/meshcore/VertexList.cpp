@@ -1,0 +1,7 @@
+#include "host/meshcore/VertexList.h"
+
+namespace QV {
+
+VertexList::~VertexList() = default;
+
+}  // namespace QV

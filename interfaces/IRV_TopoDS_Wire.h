@@ -1,0 +1,6 @@
+#pragma once
+// The typed handle of a wire wrapper: no operations of its own, the way back to IRV_TopoDS_Shape.
+#include "interfaces/Identifiers.h"
+#include "platform/com/IUnknown.h"
+
+struct IRV_TopoDS_Wire : IUnknown {};

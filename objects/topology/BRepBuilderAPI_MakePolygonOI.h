@@ -1,0 +1,48 @@
+#pragma once
+// The polygon maker: collects points, then builds the closed polygonal wire through them into a
+// new wire wrapper and, when asked, a planar face bounded by it for the document of its context.
+// Does not answer the implementation-pointer identifier.
+//
+// No document context can be bound yet, so a face that Build makes is dropped.
+#include <TopoDS_Shape.hxx>
+
+#include "host/basis/RefObj.h"
+#include "host/basis/WXPtrListBase2.h"
+#include "host/linalg/XYZRecord.h"
+#include "interfaces/IRV_BRepBuilderAPI_MakePolygon.h"
+#include "platform/com/Export.h"
+#include "platform/com/InterfacePart.h"
+
+namespace QV {
+
+class ContextAdaptor;
+
+class QV_API BRepBuilderAPI_MakePolygonOI : public RefObj {
+ public:
+  // An empty point list, no document context.
+  BRepBuilderAPI_MakePolygonOI();
+  BRepBuilderAPI_MakePolygonOI(const BRepBuilderAPI_MakePolygonOI&) = delete;
+  BRepBuilderAPI_MakePolygonOI& operator=(const BRepBuilderAPI_MakePolygonOI&) = delete;
+  ~BRepBuilderAPI_MakePolygonOI() override;
+
+  HRESULT QueryInterface(REFIID iid, void** out) override;
+
+  // Adds the shape to the context's document under the name; nothing without a context.
+  void AddShape(const TopoDS_Shape& shape, const char* name);
+
+  int GetPointCount() const { return m_points.GetCount(); }
+
+ private:
+  struct XRV_BRepBuilderAPI_MakePolygon
+      : InterfacePart<BRepBuilderAPI_MakePolygonOI, IRV_BRepBuilderAPI_MakePolygon> {
+    using InterfacePart::InterfacePart;
+    HRESULT Add(const double point[3]) override;
+    HRESULT Build(VARIANT_BOOL makeFace, IRV_TopoDS_Wire** out) override;
+  };
+
+  XRV_BRepBuilderAPI_MakePolygon m_xRV_BRepBuilderAPI_MakePolygon{this};
+  ContextAdaptor* m_context = nullptr;  // borrowed
+  WXPtrListBase2<WXPoint> m_points{10, true};
+};
+
+}  // namespace QV

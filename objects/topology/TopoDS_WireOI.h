@@ -1,0 +1,39 @@
+#pragma once
+// The typed wrapper of a wire: one wire held by value, answering IRV_TopoDS_Wire, and
+// IRV_TopoDS_Shape with a new untyped wrapper on a copy of the wire.
+#include <TopoDS_Shape.hxx>
+#include <TopoDS_Wire.hxx>
+
+#include "host/basis/RefObj.h"
+#include "interfaces/IRV_TopoDS_Wire.h"
+#include "platform/com/Export.h"
+#include "platform/com/InterfacePart.h"
+
+namespace QV {
+
+class QV_API TopoDS_WireOI : public RefObj {
+ public:
+  // The null shape.
+  TopoDS_WireOI();
+  // A copy of the wire (the TShape is shared).
+  explicit TopoDS_WireOI(const TopoDS_Wire& wire);
+  TopoDS_WireOI(const TopoDS_WireOI& other);
+  TopoDS_WireOI& operator=(const TopoDS_WireOI& other);
+  ~TopoDS_WireOI() override;
+
+  HRESULT QueryInterface(REFIID iid, void** out) override;
+
+  const TopoDS_Wire& Val() const { return m_shape; }
+  // A null shape or a wire; a shape of another kind raises Standard_TypeMismatch "TopoDS::Wire".
+  void AssignValue(const TopoDS_Shape& shape);
+
+  static TopoDS_WireOI* GetInverse(IUnknown* p);
+
+ private:
+  static HRESULT ShapeView(TopoDS_WireOI* self, REFIID iid, void** out);
+
+  InterfacePart<TopoDS_WireOI, IRV_TopoDS_Wire> m_xRV_TopoDS_Wire{this};
+  TopoDS_Wire m_shape;
+};
+
+}  // namespace QV
