@@ -166,6 +166,17 @@ TopAbs_ShapeEnum ShapeAdaptor::GetChildType(TopAbs_ShapeEnum kind) {
   return kind < TopAbs_SHAPE ? TopAbs_ShapeEnum(kind + 1) : TopAbs_SHAPE;
 }
 
+SelectionItem::EItemType ShapeAdaptor::ShapeEnumToSelectionItemType(TopAbs_ShapeEnum kind) {
+  switch (kind) {
+    case TopAbs_FACE: return SelectionItem::Face;
+    case TopAbs_VERTEX: return SelectionItem::Vertex;
+    case TopAbs_WIRE: return SelectionItem::Wire;
+    case TopAbs_EDGE: return SelectionItem::Edge;
+    case TopAbs_SOLID: return SelectionItem::Solid;
+    default: return SelectionItem::Other;
+  }
+}
+
 TopAbs_ShapeEnum ShapeAdaptor::GetChildType(const TopoDS_Shape& shape) {
   return shape.IsNull() ? TopAbs_SHAPE : GetChildType(shape.ShapeType());
 }

@@ -17,6 +17,9 @@
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
 
+#include "host/model/SelectionItem.h"
+#include "interfaces/ShapeType_QV.h"
+
 #include "platform/com/Export.h"
 
 class CMapPtrToPtr;
@@ -64,6 +67,10 @@ class QV_API ShapeAdaptor {
   // ---- Queries -------------------------------------------------------------------------------
   static TopAbs_ShapeEnum GetChildType(TopAbs_ShapeEnum kind);
   static TopAbs_ShapeEnum GetChildType(const TopoDS_Shape& shape);
+  // The node kind of an OCCT kind: the same number.
+  static ShapeType_QV OccToShapeType(TopAbs_ShapeEnum kind) { return ShapeType_QV(int32_t(kind)); }
+  // The host selection-item kind: face 3, vertex 1, wire 11, edge 2, solid 12, any other 0.
+  static SelectionItem::EItemType ShapeEnumToSelectionItemType(TopAbs_ShapeEnum kind);
   // The number of sub-shapes of the kind met by exploration (a sub-shape met twice counts twice).
   static int GetCount(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind);
   // The distinct sub-shapes of the kind (TopExp::MapShapes) in map order: the one at 0-based

@@ -1,5 +1,7 @@
 #include "shape/convert/TopoDS_FaceAdaptor.h"
 
+#include "host/planar/Rectangle.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -96,41 +98,8 @@ bool RelativeToUV(const TopoDS_Face& face, double s, double t, double uv[2]) {
   return true;
 }
 
-// Where a UV point lies on the border of a parameter rectangle: the side (numbered as
-// Range2D::GetSide, -1 when on none) and the ratio along it in the side's direction; a corner
-// counts for the side that starts there.
-struct RectLocation {
-  int side = -1;
-  double position = 0.0;
-  bool corner = false;
-};
-
+// Points of a parameter rectangle's border are found within this distance.
 constexpr double kRectTol = 1e-7;
-
-RectLocation LocateOnRect(const Range2D& r, double u, double v) {
-  RectLocation at;
-  if (!r.u.In(u, kRectTol) || !r.v.In(v, kRectTol)) return at;
-  const bool atU1 = std::fabs(u - r.u.lower) <= kRectTol, atU2 = std::fabs(u - r.u.upper) <= kRectTol;
-  const bool atV1 = std::fabs(v - r.v.lower) <= kRectTol, atV2 = std::fabs(v - r.v.upper) <= kRectTol;
-  at.corner = (atU1 || atU2) && (atV1 || atV2);
-  const double su = Range::GetRatio(u, r.u.lower, r.u.upper);
-  const double sv = Range::GetRatio(v, r.v.lower, r.v.upper);
-  if (atV1 && !atU2) {
-    at.side = Range2D::Bottom;
-    at.position = su;
-  } else if (atU2 && !atV2) {
-    at.side = Range2D::Right;
-    at.position = sv;
-  } else if (atV2 && !atU1) {
-    at.side = Range2D::Top;
-    at.position = 1.0 - su;
-  } else if (atU1) {
-    at.side = Range2D::Left;
-    at.position = 1.0 - sv;
-  }
-  if (at.corner) at.position = 0.0;
-  return at;
-}
 
 }  // namespace
 
@@ -465,12 +434,12 @@ void TopoDS_FaceAdaptor::CollectBoundaryNodes(const TopoDS_Face& face, const Han
   for (int i = 1; i <= t->NbNodes(); ++i) {
     if (skip && skip[i]) continue;
     const gp_Pnt2d uv = t->UVNode(i);
-    const RectLocation at = LocateOnRect(bounds, uv.X(), uv.Y());
+    const PointRect at = Rectangle(bounds).GetPointLocation(Point2D(uv.X(), uv.Y()), kRectTol);
     if (at.side < 0) continue;
     const int index = InsertSorted(at.position, positions[at.side]);
     std::vector<int>& list = sides.nodes[at.side];
     list.insert(list.begin() + index, i);
-    if (at.corner) sides.corner[at.side] = i;
+    if (at.GetLocn() == PointRect::AtCorner) sides.corner[at.side] = i;
   }
   for (int s = 0; s < 4; ++s) {
     const int corner = sides.corner[ZGroup::Factorize(4, s + 1)];

@@ -257,6 +257,15 @@ TEST(ShapeAdaptorQuery, ChildTypeIsTheNextLowerKind) {
   EXPECT_EQ(TopAbs_SHAPE, ShapeAdaptor::GetChildType(TopoDS_Shape()));
 }
 
+TEST(ShapeAdaptorQuery, NodeAndSelectionKindsOfOcctKinds) {
+  for (int k = TopAbs_COMPOUND; k <= TopAbs_SHAPE; ++k)
+    EXPECT_EQ(int(ShapeAdaptor::OccToShapeType(TopAbs_ShapeEnum(k))), k);
+  struct Row { TopAbs_ShapeEnum kind; int item; } rows[] = {
+      {TopAbs_FACE, 3}, {TopAbs_VERTEX, 1}, {TopAbs_WIRE, 11}, {TopAbs_EDGE, 2}, {TopAbs_SOLID, 12},
+      {TopAbs_SHELL, 0}, {TopAbs_COMPOUND, 0}, {TopAbs_COMPSOLID, 0}, {TopAbs_SHAPE, 0}};
+  for (const Row& r : rows) EXPECT_EQ(int(ShapeAdaptor::ShapeEnumToSelectionItemType(r.kind)), r.item) << r.kind;
+}
+
 TEST(ShapeAdaptorQuery, CountsEveryOccurrenceWhileChildrenAreDistinct) {
   const TopoDS_Shape box = Box10x20x30();
   const struct {
