@@ -34,6 +34,19 @@ CString RotationPath(const CString& path) {
   if (dot < 0 || dot < sep) return path + "Tmp";
   return path.Left(dot) + "Tmp" + path.Mid(dot);
 }
+
+// Writes one line into an open file and closes it: "" on success, "121" + path when it fails.
+CString WriteLineTo(CStdioFile& file, const CString& path, const CString& line) {
+  try {
+    file.WriteString(line);
+    file.Close();
+    return CString();
+  } catch (CException* e) {
+    e->Delete();
+    return "121" + path;
+  }
+}
+
 }  // namespace
 
 LogFile::LogFile() = default;
@@ -120,27 +133,13 @@ CString LogFile::WriteSideFile(const CString& line) {
       CStdioFile file;
       if (!file.Open(m_path, modeWrite | typeText) && !file.Open(m_path, modeCreate | modeWrite | typeText))
         return "121" + m_path;
-      try {
-        file.WriteString(Stamped(line));
-        file.Close();
-        return CString();
-      } catch (CException* e) {
-        e->Delete();
-        return "121" + m_path;
-      }
+      return WriteLineTo(file, m_path, Stamped(line));
     }
     DeleteFileA(made);
     side = WXPath::ReplaceExtension(made, "log");
     CStdioFile file;
     if (file.Open(side, modeCreateNew | modeWrite | typeText)) {
-      try {
-        file.WriteString(Stamped(line));
-        file.Close();
-        return CString();
-      } catch (CException* e) {
-        e->Delete();
-        return "121" + side;
-      }
+      return WriteLineTo(file, side, Stamped(line));
     }
     // Only a name that someone else took meanwhile is worth another try.
     if (!Exists(side)) break;

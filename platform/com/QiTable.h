@@ -80,7 +80,11 @@ class QiTable {
           }
           break;
         case QiKind::TearOff:
-          if (*e.iid == iid) return e.call(self, iid, out);
+          if (*e.iid == iid) {
+            const HRESULT hr = e.call(self, iid, out);
+            if (hr != S_OK && !m_options.leaveOutOnFailure) *out = nullptr;
+            return hr;
+          }
           break;
         case QiKind::Base:
         case QiKind::Delegate:
