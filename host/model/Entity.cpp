@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include "host/basis/Dictionary.h"
+#include "host/basis/QC.h"
+#include "host/basis/qv_ids.h"
 #include "host/bounds/Box.h"
+#include "host/model/DynaModuleGeom.h"
 #include "host/model/Geometry.h"
 #include "host/model/Model.h"
 #include "host/planar/Appearance.h"
@@ -147,9 +150,19 @@ Appearance* Entity::GetAppearenceDim(int dim, bool create) {
   if (dim < 0 || dim > 2) return nullptr;
   Appearance*& slot = m_appearances[dim];
   if (!slot && create) {
-    if (dim == 0) slot = new StyleBase;
-    else if (dim == 1) slot = new LineStyle;
-    // A default surface material is the geometry module's to give; none is made here.
+    if (dim == 0) {
+      slot = new StyleBase;
+    } else if (dim == 1) {
+      slot = new LineStyle;
+    } else {
+      // The default surface material comes from the geometry module's material request; the
+      // entity keeps the reference it is handed. A refused request leaves the entity without one.
+      QC request;
+      request.moduleId = &DMID_GRAPHICS;
+      request.materialQuery[0] = QC_MATERIAL_QUERY[0];
+      request.materialQuery[1] = QC_MATERIAL_QUERY[1];
+      if (dynaModuleGeom.Execute(request)) slot = static_cast<Appearance*>(request.result);
+    }
   }
   return slot;
 }

@@ -33,6 +33,22 @@ T* ImplCast(IUnknown* p, REFIID classIid, ComPtr<IUnknown>& keep) {
   return obj;
 }
 
+// The unwrap of a host object whose implementation pointer answers a payload of its own (an
+// Entity, a Dictionary, a Frame): the identifier is asked only of the pointer that answered the
+// host interface `hostIid`, and `keep` holds that reference while the caller reads. Null when
+// either step fails.
+template <class T>
+T* HostCast(IUnknown* p, REFIID hostIid, ComPtr<IUnknown>& keep) {
+  keep.Reset();
+  if (!p) return nullptr;
+  ComPtr<IUnknown> q;
+  if (p->QueryInterface(hostIid, q.Out()) != S_OK || !q) return nullptr;
+  void* raw = nullptr;
+  if (q->QueryInterface(IID_ImplPointer, &raw) != S_OK || !raw) return nullptr;
+  keep = std::move(q);
+  return static_cast<T*>(raw);
+}
+
 // The unchecked form behind each class's static GetInverse: the identifier's answer, no reference.
 // Called only on pointers whose class is already established.
 inline void* ImplPointerOf(IUnknown* p) {

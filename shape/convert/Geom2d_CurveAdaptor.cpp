@@ -53,6 +53,18 @@ bool Geom2d_CurveAdaptor::GetNearestPoint(const Handle(Geom2d_Curve)& curve, con
   return false;
 }
 
+bool Geom2d_CurveAdaptor::GetNearestPoint(const Handle(Geom2d_Curve)& curve, const QV2D* point, QV2D* nearest,
+                                          double* param, double* dist) {
+  if (point) return GetNearestPoint(curve, *point, nearest, param, dist);
+  if (param) *param = kNoParameter;
+  return false;
+}
+
+PointVs2dCurveLocation_QV Geom2d_CurveAdaptor::GetPointLocation(const Handle(Geom2d_Curve)& curve,
+                                                                const QV2D* point, double tolerance) {
+  return point ? GetPointLocation(curve, *point, tolerance) : PointVs2dCurveLocation_Undefined;
+}
+
 PointVs2dCurveLocation_QV Geom2d_CurveAdaptor::GetPointLocation(const Handle(Geom2d_Curve)& curve,
                                                                 const QV2D& point, double tolerance) {
   QV2D foot{0.0, 0.0};

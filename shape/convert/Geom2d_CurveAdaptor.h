@@ -31,8 +31,14 @@ class QV_API Geom2d_CurveAdaptor {
   // without a projection only `param` is written, as -1e307, and the answer is false.
   static bool GetNearestPoint(const opencascade::handle<Geom2d_Curve>& curve, const QV2D& point, QV2D* nearest,
                               double* param, double* dist);
+  // The same for a point given by address; a null point does not project.
+  static bool GetNearestPoint(const opencascade::handle<Geom2d_Curve>& curve, const QV2D* point, QV2D* nearest,
+                              double* param, double* dist);
   static PointVs2dCurveLocation_QV GetPointLocation(const opencascade::handle<Geom2d_Curve>& curve,
                                                     const QV2D& point, double tolerance);
+  // The same for a point given by address; a null point is undefined (0).
+  static PointVs2dCurveLocation_QV GetPointLocation(const opencascade::handle<Geom2d_Curve>& curve,
+                                                    const QV2D* point, double tolerance);
   // How the curve crosses the rectangle: true through the sides 1 and 3, false through 0 and 2,
   // undetermined otherwise. `increasing` tells whether the curve parameter grows from side 3 to
   // side 1, or from side 0 to side 2.

@@ -92,6 +92,11 @@ Handle(Geom_Curve) Geom_CurveAlgorithms::TrimToSurface(Handle(Geom_Curve)& out,
   return out;
 }
 
+Handle(Geom_Curve) Geom_CurveAlgorithms::TrimCurveToSurface(const Handle(Geom_Surface)& surface) const {
+  Handle(Geom_Curve) out;
+  return TrimToSurface(out, surface);
+}
+
 Handle(Geom_Curve) Geom_CurveAlgorithms::TrimCurveToSurface(const Handle(Geom_Curve)& curve,
                                                             const Handle(Geom_Surface)& surface) {
   Handle(Geom_Curve) out;

@@ -33,6 +33,8 @@ class QV_API Geom_CurveAlgorithms {
   // answers `out`.
   opencascade::handle<Geom_Curve> TrimToSurface(opencascade::handle<Geom_Curve>& out,
                                                 const opencascade::handle<Geom_Surface>& surface) const;
+  // TrimToSurface into a new handle.
+  opencascade::handle<Geom_Curve> TrimCurveToSurface(const opencascade::handle<Geom_Surface>& surface) const;
   static opencascade::handle<Geom_Curve> TrimCurveToSurface(const opencascade::handle<Geom_Curve>& curve,
                                                             const opencascade::handle<Geom_Surface>& surface);
 

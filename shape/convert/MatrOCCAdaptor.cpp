@@ -34,6 +34,9 @@ void RequireTarget(const Handle(T)& h, const char* where) {
 // ---- Points, vectors and directions, 3D ------------------------------------------------------
 
 void MatrOCCAdaptor::Copy(WXVect& out, const gp_XYZ& v) { out = {v.X(), v.Y(), v.Z()}; }
+void MatrOCCAdaptor::Copy(WXVect& out, const gp_Pnt& p) { out = {p.X(), p.Y(), p.Z()}; }
+void MatrOCCAdaptor::Copy(WXVect& out, const gp_Vec& v) { out = {v.X(), v.Y(), v.Z()}; }
+void MatrOCCAdaptor::Copy(WXVect& out, const gp_Dir& d) { out = {d.X(), d.Y(), d.Z()}; }
 void MatrOCCAdaptor::CopyDirection(WXVect& out, const gp_Dir& d) { out = {d.X(), d.Y(), d.Z()}; }
 void MatrOCCAdaptor::CopyDirection(SMat& out, const gp_Dir& d) { out.Set(d.X(), d.Y(), d.Z()); }
 void MatrOCCAdaptor::CopyPoint(WXPoint& out, const gp_Pnt& p) { out = {p.X(), p.Y(), p.Z()}; }
@@ -47,6 +50,7 @@ void MatrOCCAdaptor::CopyVectorTo(const WXVect& v, gp_Vec& out) { out.SetCoord(v
 void MatrOCCAdaptor::CopyVectorTo(const SMat& v, gp_Vec& out) { out.SetCoord(v[0], v[1], v[2]); }
 void MatrOCCAdaptor::CopyVector_QVTo(const Vect_QV& v, gp_Vec& out) { out.SetCoord(v.x, v.y, v.z); }
 void MatrOCCAdaptor::WXPointTo(const WXPoint& p, gp_Pnt& out) { out.SetCoord(p.x, p.y, p.z); }
+void MatrOCCAdaptor::WXPointTo(const WXPoint& p, gp_Vec& out) { out.SetCoord(p.x, p.y, p.z); }
 void MatrOCCAdaptor::Point_QVTo(const Point_QV& p, gp_Pnt& out) { out.SetCoord(p.x, p.y, p.z); }
 void MatrOCCAdaptor::CopyTo(const SMat& v, gp_XYZ& out) { out.SetCoord(v[0], v[1], v[2]); }
 void MatrOCCAdaptor::PointTo(const SMat& p, gp_Pnt& out) {
@@ -77,6 +81,7 @@ void MatrOCCAdaptor::Copy(Ray& out, const gp_Ax1& a) {
   CopyDirection(out.direction, a.Direction());
 }
 
+void MatrOCCAdaptor::Copy(Ray& out, const gp_Lin& l) { Copy(out, l.Position()); }
 void MatrOCCAdaptor::Copy_gp_Lin(Ray& out, const gp_Lin& l) { Copy(out, l.Position()); }
 
 void MatrOCCAdaptor::CopyRay(Ray& out, const gp_Pnt& p, const gp_Dir& d) {

@@ -60,6 +60,9 @@ class QV_API MatrOCCAdaptor {
   // ---- Points, vectors and directions, 3D ----------------------------------------------------
   // OCCT to host: the three components as they are.
   static void Copy(WXVect& out, const gp_XYZ& v);
+  static void Copy(WXVect& out, const gp_Pnt& p);  // also WXPoint, Vect_QV, Point_QV
+  static void Copy(WXVect& out, const gp_Vec& v);
+  static void Copy(WXVect& out, const gp_Dir& d);
   static void CopyDirection(WXVect& out, const gp_Dir& d);  // also Vect_QV
   static void CopyDirection(SMat& out, const gp_Dir& d);
   static void CopyPoint(WXPoint& out, const gp_Pnt& p);  // also Point_QV
@@ -73,6 +76,7 @@ class QV_API MatrOCCAdaptor {
   static void CopyVectorTo(const SMat& v, gp_Vec& out);
   static void CopyVector_QVTo(const Vect_QV& v, gp_Vec& out);
   static void WXPointTo(const WXPoint& p, gp_Pnt& out);
+  static void WXPointTo(const WXPoint& p, gp_Vec& out);
   static void Point_QVTo(const Point_QV& p, gp_Pnt& out);
   static void CopyTo(const SMat& v, gp_XYZ& out);
   static void PointTo(const SMat& p, gp_Pnt& out);
@@ -89,6 +93,7 @@ class QV_API MatrOCCAdaptor {
   // Point = location, direction = direction.
   static void Copy(Line_QV& out, const gp_Ax1& a);
   static void Copy(Ray& out, const gp_Ax1& a);
+  static void Copy(Ray& out, const gp_Lin& l);  // the line's position, as Copy_gp_Lin
   static void Copy_gp_Lin(Ray& out, const gp_Lin& l);
   static void CopyRay(Ray& out, const gp_Pnt& p, const gp_Dir& d);
   static void CopyGeom_Line(Ray& out, Handle(Geom_Line) line);

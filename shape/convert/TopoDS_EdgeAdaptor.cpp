@@ -271,6 +271,16 @@ bool TopoDS_EdgeAdaptor::IsZeroLength(const TopoDS_Edge& edge, double tol) {
     // OCCT's builders never mark an edge closed; an edge that starts and ends on one vertex (a full
     // circle, say) is closed all the same, unless it is degenerated.
     if (!IsDegenerated(edge) && BRep_Tool::IsClosed(edge)) return false;
+    // So is one that runs once round a closed curve on two vertices at one point, as MakeEdge
+    // makes a full circle.
+    double range[2];
+    const Handle(Geom_Curve) c = GetCurve(edge, range);
+    if (!c.IsNull() && !IsDegenerated(edge)) {
+      if (c->IsPeriodic() && range[1] - range[0] >= c->Period() - 1e-9) return false;
+      if (!c->IsPeriodic() && c->IsClosed() && std::fabs(range[0] - c->FirstParameter()) <= 1e-9 &&
+          std::fabs(range[1] - c->LastParameter()) <= 1e-9)
+        return false;
+    }
   }
   return tol > GetChordLength(edge);
 }

@@ -96,8 +96,9 @@ class QV_API TopoDS_EdgeAdaptor {
 
   // ---- Tests ---------------------------------------------------------------------------------
   static bool IsDegenerated(const TopoDS_Edge& edge);
-  // False for a closed edge: its shared data marked closed, or one vertex at both ends while the
-  // edge is not degenerated. Else tol > GetChordLength.
+  // False for a closed edge: its shared data marked closed, or, while the edge is not
+  // degenerated, one vertex at both ends or a range that runs once round its closed curve. Else
+  // tol > GetChordLength.
   static bool IsZeroLength(const TopoDS_Edge& edge, double tol);
   // Same shared data at the same place (locations within 0.001), or: e1's start within tol of
   // one end of e2 and the middle points of the two ranges within tol.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/basis/Dictionary.h"
+#include "host/model/DynaModuleGeom.h"
 #include "host/model/Entity.h"
 #include "host/model/IEntity_QV.h"
 #include "host/model/Model.h"
@@ -231,7 +232,6 @@ TEST(Entity, AppearancesByDimensionAndTheirSettings) {
   EXPECT_EQ(e->GetAppearenceDim(0, true)->GetType(), QV::Appearance::PointStyleType);
   EXPECT_EQ(e->GetAppearenceDim(1, true)->GetType(), QV::Appearance::LineStyleType);
   EXPECT_EQ(e->GetAppearenceDim(1, true), e->GetAppearance(1));
-  EXPECT_EQ(e->GetAppearenceDim(2, true), nullptr);  // no default material without the geometry module
   EXPECT_EQ(e->GetAppearenceDim(3, true), nullptr);
 
   EXPECT_TRUE(e->SetColor("Lines", 0.5f, 0.25f, 1.0f, 0.75f));
@@ -239,12 +239,50 @@ TEST(Entity, AppearancesByDimensionAndTheirSettings) {
   e->GetAppearance(1)->GetColor(rgba);
   EXPECT_FLOAT_EQ(rgba[1], 0.25f);
   EXPECT_FLOAT_EQ(rgba[3], 0.75f);
-  EXPECT_FALSE(e->SetColor("Surface", 1, 1, 1, 1));
   EXPECT_FALSE(e->SetColor("Faces", 1, 1, 1, 1));
 
   EXPECT_TRUE(e->Set("Appearance", "Width", 3.0));
   EXPECT_DOUBLE_EQ(static_cast<QV::StyleBase*>(e->GetAppearance(1))->GetWidth(), 3.0);
   EXPECT_FALSE(e->Set("Appearance", "Height", 3.0));
+  e->Release();
+}
+
+TEST(Entity, TheSurfaceAppearanceIsTheGeometryModulesDefaultMaterial) {
+  const int64_t live = RefObj::LiveCount();
+  auto* e = new Entity(NewBox());
+  EXPECT_EQ(e->GetMaterial(false), nullptr);
+  QV::Appearance* material = e->GetAppearenceDim(2, true);
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->GetType(), QV::Appearance::SurfaceMaterialType);
+  EXPECT_EQ(material->GetRefCount(), 1);  // the entity's reference
+  EXPECT_EQ(e->GetMaterial(true), material);
+  EXPECT_TRUE(e->SetColor("Surface", 0.5f, 0.5f, 0.5f, 1));
+  e->Release();
+  EXPECT_EQ(RefObj::LiveCount(), live);  // the material went with the entity
+
+  QV::dynaModuleGeom.SetRefuseMaterial(true);
+  auto* without = new Entity(NewBox());
+  EXPECT_EQ(without->GetAppearenceDim(2, true), nullptr);
+  EXPECT_FALSE(without->SetColor("Surface", 1, 1, 1, 1));
+  QV::dynaModuleGeom.SetRefuseMaterial(false);
+  without->Release();
+}
+
+TEST(Entity, HostCastReachesTheEntityOnlyThroughItsHostInterface) {
+  auto* e = new Entity(NewBox());
+  IUnknown* unk = nullptr;
+  ASSERT_EQ(e->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&unk)), S_OK);
+  {
+    ComPtr<IUnknown> keep;
+    EXPECT_EQ(HostCast<Entity>(unk, IID_IEntity_QV, keep), e);
+    EXPECT_EQ(e->GetRefCount(), 3);  // creation, unk and the kept probe
+    Dictionary d;  // a host object of another kind answers no entity interface
+    EXPECT_EQ(HostCast<Entity>(d.Interface(), IID_IEntity_QV, keep), nullptr);
+    EXPECT_FALSE(keep);
+    EXPECT_EQ(HostCast<Entity>(nullptr, IID_IEntity_QV, keep), nullptr);
+  }
+  EXPECT_EQ(e->GetRefCount(), 2);
+  unk->Release();
   e->Release();
 }
 

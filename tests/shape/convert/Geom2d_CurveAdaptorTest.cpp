@@ -46,6 +46,15 @@ TEST(Geom2d_CurveAdaptorTest, NearestPointOnACircle) {
   EXPECT_EQ(t, -1e307);
   EXPECT_EQ(nearest.x, 7.0);
   EXPECT_FALSE(Geom2d_CurveAdaptor::GetNearestPoint(Handle(Geom2d_Curve)(), QV2D{3, 1}, nullptr, &t, nullptr));
+
+  // The point given by address: the same answers; a null point does not project.
+  const QV2D above{1, 5};
+  ASSERT_TRUE(Geom2d_CurveAdaptor::GetNearestPoint(circle, &above, &nearest, &t, nullptr));
+  EXPECT_NEAR(nearest.y, 3.0, 1e-9);
+  EXPECT_NEAR(t, kPi / 2, 1e-9);
+  t = 0;
+  EXPECT_FALSE(Geom2d_CurveAdaptor::GetNearestPoint(circle, static_cast<const QV2D*>(nullptr), &nearest, &t, &d));
+  EXPECT_EQ(t, -1e307);
 }
 
 TEST(Geom2d_CurveAdaptorTest, PointLocation) {
@@ -65,8 +74,12 @@ TEST(Geom2d_CurveAdaptorTest, PointLocation) {
       {"beyond the end: no projection", segment, {12, 0}, PointVs2dCurveLocation_Undefined},
       {"null curve", Handle(Geom2d_Curve)(), {0, 0}, PointVs2dCurveLocation_Undefined},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_EQ(Geom2d_CurveAdaptor::GetPointLocation(c.curve, c.point, 0.1), c.expected) << c.name;
+    EXPECT_EQ(Geom2d_CurveAdaptor::GetPointLocation(c.curve, &c.point, 0.1), c.expected) << c.name << ", by address";
+  }
+  EXPECT_EQ(Geom2d_CurveAdaptor::GetPointLocation(axis, static_cast<const QV2D*>(nullptr), 0.1),
+            PointVs2dCurveLocation_Undefined);
 }
 
 TEST(Geom2d_CurveAdaptorTest, LinesAndRectangleSides) {

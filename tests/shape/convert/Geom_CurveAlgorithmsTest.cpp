@@ -102,6 +102,10 @@ TEST(Geom_CurveAlgorithmsTest, TrimmingAnUnboundedLineToASurface) {
   const Handle(Geom_Curve) again = Geom_CurveAlgorithms::TrimCurveToSurface(line, sphere);
   ASSERT_FALSE(again.IsNull());
   EXPECT_NEAR(again->FirstParameter(), scaled.lower, 1e-9);
+  const Handle(Geom_Curve) byMember = algorithms.TrimCurveToSurface(sphere);
+  ASSERT_FALSE(byMember.IsNull());
+  EXPECT_NEAR(byMember->LastParameter(), scaled.upper, 1e-9);
+  EXPECT_TRUE(algorithms.TrimCurveToSurface(Handle(Geom_Surface)()).IsNull());
 
   // Nothing to trim to.
   EXPECT_TRUE(algorithms.GetSurfaceSphereRange(Handle(Geom_Surface)()).IsEmpty());

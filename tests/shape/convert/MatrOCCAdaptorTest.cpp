@@ -371,6 +371,29 @@ TEST(MatrOCCAdaptorCurves, CircleAndLines) {
   EXPECT_EQ(widened[0], double(0.1f));
 }
 
+TEST(MatrOCCAdaptorRecords, ThreeDoubleRecordsFromEveryOcctTriple) {
+  WXVect out{0, 0, 0};
+  MatrOCCAdaptor::Copy(out, gp_Pnt(1, 2, 3));
+  EXPECT_EQ(out.x, 1.0);
+  EXPECT_EQ(out.z, 3.0);
+  MatrOCCAdaptor::Copy(out, gp_Vec(0, 3, -4));  // not normalised
+  EXPECT_EQ(out.y, 3.0);
+  EXPECT_EQ(out.z, -4.0);
+  MatrOCCAdaptor::Copy(out, gp_Dir(0, 3, -4));
+  EXPECT_NEAR(out.y, 0.6, 1e-15);
+  MatrOCCAdaptor::Copy(out, gp_XYZ(7, 8, 9));
+  EXPECT_EQ(out.x, 7.0);
+
+  gp_Vec v;
+  MatrOCCAdaptor::WXPointTo(WXPoint{0, 3, 4}, v);
+  EXPECT_EQ(v.Magnitude(), 5.0);
+
+  QV::Ray ray;
+  MatrOCCAdaptor::Copy(ray, gp_Lin(gp_Pnt(1, 2, 3), gp::DY()));
+  ExpectSame(ray.origin, SMat(1, 2, 3), 0.0, "origin");
+  ExpectSame(ray.direction, SMat(0, 1, 0), 0.0, "direction");
+}
+
 TEST(MatrOCCAdaptor2D, TransformPutsTheAxesInRows) {
   QV::Frame2D f(QV::Ray2D(5, 0, 0, 1));  // X (0, 1), Y (-1, 0), origin (5, 0)
   gp_Trsf2d t;

@@ -315,6 +315,13 @@ TEST(TopoDS_EdgeAdaptorPCurves, ASeamCarriesBothPCurvesInOneRepresentation) {
 
 TEST(TopoDS_EdgeAdaptorTests, ZeroLengthAndDegenerated) {
   EXPECT_FALSE(TopoDS_EdgeAdaptor::IsZeroLength(FullCircle(1.0), 1e9));
+  // A full circle on two vertices at one point, as MakeEdge makes it, is not short either; an arc
+  // of the same circle is as long as its chord.
+  TopoDS_Edge twoVertices;
+  TopoDS_EdgeAdaptor::MakeEdge(new Geom_Circle(gp_Ax2(), 1.0), twoVertices);
+  EXPECT_FALSE(TopoDS_EdgeAdaptor::IsZeroLength(twoVertices, 1e9));
+  const TopoDS_Edge arc = BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(), 1.0), 0.0, 1e-4).Edge();
+  EXPECT_TRUE(TopoDS_EdgeAdaptor::IsZeroLength(arc, 1e-3));
   TopoDS_Edge marked = Segment(gp_Pnt(0, 0, 0), gp_Pnt(1e-4, 0, 0));
   marked.Closed(true);
   EXPECT_FALSE(TopoDS_EdgeAdaptor::IsZeroLength(marked, 1e-3));
