@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/platform/mfc/core/ThrowsInvalidArg.h"
+
 #include <string>
 
 namespace {
@@ -19,17 +21,6 @@ struct Tracked {
   ~Tracked() { --live; }
 };
 int Tracked::live = 0;
-
-template <class F>
-bool ThrowsInvalidArg(F call) {
-  try {
-    call();
-  } catch (CInvalidArgException* e) {
-    e->Delete();
-    return true;
-  }
-  return false;
-}
 
 TEST(CArrayTest, ElementsWithConstructorsAreConstructedAndDestroyed) {
   {

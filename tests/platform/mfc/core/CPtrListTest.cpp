@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/platform/mfc/core/ThrowsInvalidArg.h"
+
 #include <vector>
 
 #include "platform/mfc/core/CInvalidArgException.h"
@@ -12,18 +14,6 @@ std::vector<void*> Walk(const CPtrList& list) {
   std::vector<void*> seen;
   for (POSITION pos = list.GetHeadPosition(); pos;) seen.push_back(list.GetNext(pos));
   return seen;
-}
-
-// Runs `call` and answers whether it threw CInvalidArgException* (which it deletes).
-template <class F>
-bool ThrowsInvalidArg(F call) {
-  try {
-    call();
-  } catch (CInvalidArgException* e) {
-    e->Delete();
-    return true;
-  }
-  return false;
 }
 
 TEST(CPtrListTest, PositionsWalkTheElementsInOrderAndStayValidWhileTheNodeLives) {
