@@ -8,22 +8,22 @@
 struct IShapeArray_QV;
 
 struct IBRepShape_QV : IUnknown {
-  virtual HRESULT GetType(int* out) = 0;                                    // 3
-  virtual HRESULT GetLocation(IFrame** out) = 0;                            // 4
-  virtual HRESULT Reserved5() = 0;                                          // 5: 0x80004001
-  virtual HRESULT ListSubShapes(int type, IShapeArray_QV** out) = 0;        // 6
-  virtual HRESULT ListAncestors(int type, IShapeArray_QV** out) = 0;        // 7
+  virtual HRESULT GetType(int* out) = 0;                              // 3
+  virtual HRESULT GetLocation(IFrame** out) = 0;                      // 4
+  virtual HRESULT Reserved5() = 0;                                    // 5: 0x80004001
+  virtual HRESULT ListSubShapes(int type, IShapeArray_QV** out) = 0;  // 6
+  virtual HRESULT ListAncestors(int type, IShapeArray_QV** out) = 0;  // 7
   // 1 (not -1) when the other node holds the same TShape.
-  virtual HRESULT IsPartner(IBRepShape_QV* other, VARIANT_BOOL* out) = 0;   // 8
-  virtual HRESULT IsSame(IBRepShape_QV* other, VARIANT_BOOL* out) = 0;      // 9
-  virtual HRESULT IsSameObject(IUnknown* other, VARIANT_BOOL* out) = 0;     // 10
-  virtual HRESULT GetHash(int* out) = 0;                                    // 11
-  virtual HRESULT GetTolerance(double* out) = 0;                            // 12
-  virtual HRESULT IsValid(VARIANT_BOOL* out) = 0;                           // 13
-  virtual HRESULT RemoveSubShape(IBRepShape_QV* sub) = 0;                   // 14
-  virtual HRESULT GetDimension(int* out) = 0;                               // 15
-  virtual HRESULT GetColor(float rgba[4]) = 0;                              // 16
-  virtual HRESULT SetColor(const float rgba[4]) = 0;                        // 17
-  virtual HRESULT GetAppearance(VARIANT_BOOL create, IUnknown** out) = 0;   // 18
-  virtual HRESULT DetachAppearance() = 0;                                   // 19
+  virtual HRESULT IsPartner(IBRepShape_QV* other, VARIANT_BOOL* out) = 0;  // 8
+  virtual HRESULT IsSame(IBRepShape_QV* other, VARIANT_BOOL* out) = 0;     // 9
+  virtual HRESULT IsSameObject(IUnknown* other, VARIANT_BOOL* out) = 0;    // 10
+  virtual HRESULT GetHash(int* out) = 0;                                   // 11
+  virtual HRESULT GetTolerance(double* out) = 0;                           // 12
+  virtual HRESULT IsValid(VARIANT_BOOL* out) = 0;                          // 13
+  virtual HRESULT RemoveSubShape(IBRepShape_QV* sub) = 0;                  // 14
+  virtual HRESULT GetDimension(int* out) = 0;                              // 15
+  virtual HRESULT GetColor(float rgba[4]) = 0;                             // 16
+  virtual HRESULT SetColor(const float rgba[4]) = 0;                       // 17
+  virtual HRESULT GetAppearance(VARIANT_BOOL create, IUnknown** out) = 0;  // 18
+  virtual HRESULT DetachAppearance() = 0;                                  // 19
 };

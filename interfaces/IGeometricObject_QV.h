@@ -20,15 +20,15 @@ struct IGeometricObject_QV : IUnknown {
   virtual HRESULT Rotate(double angle, double dx, double dy, double dz) = 0;     // 10
   virtual HRESULT RotateAboutAxis(double angle, const double axis[6]) = 0;       // 11
   virtual HRESULT RotateAboutAxis(double angle, double px, double py, double pz, double dx, double dy,
-                                  double dz) = 0;                                // 12
-  virtual HRESULT Scale(const double centre[3], double factor) = 0;              // 13
+                                  double dz) = 0;                                                // 12
+  virtual HRESULT Scale(const double centre[3], double factor) = 0;                              // 13
   virtual HRESULT ScaleNonUniform(const double centre[3], double fx, double fy, double fz) = 0;  // 14
-  virtual HRESULT TransformByFrame(IFrame_QV* frame) = 0;                        // 15
-  virtual HRESULT TransformByInverseFrame(IFrame_QV* frame) = 0;                 // 16
-  virtual HRESULT TransformFrameToFrame(IFrame_QV* from, IFrame_QV* to) = 0;     // 17
+  virtual HRESULT TransformByFrame(IFrame_QV* frame) = 0;                                        // 15
+  virtual HRESULT TransformByInverseFrame(IFrame_QV* frame) = 0;                                 // 16
+  virtual HRESULT TransformFrameToFrame(IFrame_QV* from, IFrame_QV* to) = 0;                     // 17
   // The same operation as slot 15 on a slot of its own.
-  virtual HRESULT TransformByFrame_18(IFrame_QV* frame) = 0;                     // 18
+  virtual HRESULT TransformByFrame_18(IFrame_QV* frame) = 0;  // 18
   // Mirror about the plane normal to coordinate axis `axis` (0 X, 1 Y, 2 Z) at `offset`.
-  virtual HRESULT MirrorCoordinatePlane(int axis, double offset) = 0;            // 19
-  virtual HRESULT Mirror(const Plane_QV* plane) = 0;                             // 20
+  virtual HRESULT MirrorCoordinatePlane(int axis, double offset) = 0;  // 19
+  virtual HRESULT Mirror(const Plane_QV* plane) = 0;                   // 20
 };

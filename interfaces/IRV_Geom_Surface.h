@@ -7,29 +7,29 @@
 struct IRV_gp_Trsf;
 
 struct IRV_Geom_Surface : IUnknown {
-  virtual HRESULT UReverse() = 0;                                                        // 3
-  virtual HRESULT VReverse() = 0;                                                        // 4
+  virtual HRESULT UReverse() = 0;  // 3
+  virtual HRESULT VReverse() = 0;  // 4
   // U and V are read and written in place.
-  virtual HRESULT TransformParameters(double* u, double* v, IRV_gp_Trsf* trsf) = 0;      // 5
-  virtual HRESULT Bounds(double* u1, double* u2, double* v1, double* v2) = 0;            // 6
-  virtual HRESULT IsUClosed(VARIANT_BOOL* out) = 0;                                      // 7
-  virtual HRESULT IsVClosed(VARIANT_BOOL* out) = 0;                                      // 8
-  virtual HRESULT IsUPeriodic(VARIANT_BOOL* out) = 0;                                    // 9
-  virtual HRESULT UPeriod(double* out) = 0;                                              // 10
-  virtual HRESULT IsVPeriodic(VARIANT_BOOL* out) = 0;                                    // 11
-  virtual HRESULT VPeriod(double* out) = 0;                                              // 12
-  virtual HRESULT UIso(double u, IUnknown** out) = 0;                                    // 13
-  virtual HRESULT VIso(double v, IUnknown** out) = 0;                                    // 14
+  virtual HRESULT TransformParameters(double* u, double* v, IRV_gp_Trsf* trsf) = 0;  // 5
+  virtual HRESULT Bounds(double* u1, double* u2, double* v1, double* v2) = 0;        // 6
+  virtual HRESULT IsUClosed(VARIANT_BOOL* out) = 0;                                  // 7
+  virtual HRESULT IsVClosed(VARIANT_BOOL* out) = 0;                                  // 8
+  virtual HRESULT IsUPeriodic(VARIANT_BOOL* out) = 0;                                // 9
+  virtual HRESULT UPeriod(double* out) = 0;                                          // 10
+  virtual HRESULT IsVPeriodic(VARIANT_BOOL* out) = 0;                                // 11
+  virtual HRESULT VPeriod(double* out) = 0;                                          // 12
+  virtual HRESULT UIso(double u, IUnknown** out) = 0;                                // 13
+  virtual HRESULT VIso(double v, IUnknown** out) = 0;                                // 14
   // The GeomAbs_Shape number.
-  virtual HRESULT Continuity(int* out) = 0;                                              // 15
-  virtual HRESULT IsCNu(int n, VARIANT_BOOL* out) = 0;                                   // 16
-  virtual HRESULT IsCNv(int n, VARIANT_BOOL* out) = 0;                                   // 17
-  virtual HRESULT D0(double u, double v, WXVect* p) = 0;                                 // 18
-  virtual HRESULT D1(double u, double v, WXVect* p, WXVect* d1u, WXVect* d1v) = 0;       // 19
+  virtual HRESULT Continuity(int* out) = 0;                                         // 15
+  virtual HRESULT IsCNu(int n, VARIANT_BOOL* out) = 0;                              // 16
+  virtual HRESULT IsCNv(int n, VARIANT_BOOL* out) = 0;                              // 17
+  virtual HRESULT D0(double u, double v, WXVect* p) = 0;                            // 18
+  virtual HRESULT D1(double u, double v, WXVect* p, WXVect* d1u, WXVect* d1v) = 0;  // 19
   virtual HRESULT D2(double u, double v, WXVect* p, WXVect* d1u, WXVect* d1v, WXVect* d2u, WXVect* d2v,
-                     WXVect* d2uv) = 0;                                                  // 20
-  virtual HRESULT D3(double u, double v, WXVect* p, WXVect* d1u, WXVect* d1v, WXVect* d2u, WXVect* d2v,
-                     WXVect* d2uv, WXVect* d3u, WXVect* d3v, WXVect* d3uuv, WXVect* d3uvv) = 0;  // 21
-  virtual HRESULT DN(double u, double v, int nu, int nv, WXVect* out) = 0;               // 22
-  virtual HRESULT Value(double u, double v, WXVect* out) = 0;                            // 23
+                     WXVect* d2uv) = 0;  // 20
+  virtual HRESULT D3(double u, double v, WXVect* p, WXVect* d1u, WXVect* d1v, WXVect* d2u, WXVect* d2v, WXVect* d2uv,
+                     WXVect* d3u, WXVect* d3v, WXVect* d3uuv, WXVect* d3uvv) = 0;  // 21
+  virtual HRESULT DN(double u, double v, int nu, int nv, WXVect* out) = 0;         // 22
+  virtual HRESULT Value(double u, double v, WXVect* out) = 0;                      // 23
 };

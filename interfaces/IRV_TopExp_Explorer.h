@@ -5,7 +5,7 @@
 
 struct IRV_TopExp_Explorer : IUnknown {
   // The sub-shapes of a type, in explorer order, as a new shape array (null when there are none).
-  virtual HRESULT SubShapes(int type, IUnknown** out) = 0;                           // 3
+  virtual HRESULT SubShapes(int type, IUnknown** out) = 0;  // 3
   // The ancestors of a type of a sub-shape within the shape, as a new shape array.
   virtual HRESULT Ancestors(IUnknown* subShape, int ancestorType, IUnknown** out) = 0;  // 4
 };

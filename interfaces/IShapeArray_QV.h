@@ -6,15 +6,15 @@
 #include "platform/com/IUnknown.h"
 
 struct IShapeArray_QV : IUnknown {
-  virtual HRESULT GetCount(int* out) = 0;                       // 3
+  virtual HRESULT GetCount(int* out) = 0;  // 3
   // -1 when there is no element, else 0.
-  virtual HRESULT IsEmpty(VARIANT_BOOL* out) = 0;               // 4
+  virtual HRESULT IsEmpty(VARIANT_BOOL* out) = 0;  // 4
   // Element i with a reference for the caller.
-  virtual HRESULT Get(int i, IBRepShape_QV** out) = 0;          // 5
-  virtual HRESULT Set(int i, IBRepShape_QV* shape) = 0;         // 6
+  virtual HRESULT Get(int i, IBRepShape_QV** out) = 0;   // 5
+  virtual HRESULT Set(int i, IBRepShape_QV* shape) = 0;  // 6
   // Appends with a reference; the same pointer may appear more than once.
-  virtual HRESULT Add(IBRepShape_QV* shape) = 0;                // 7
-  virtual HRESULT Insert(int i, IBRepShape_QV* shape) = 0;      // 8
+  virtual HRESULT Add(IBRepShape_QV* shape) = 0;            // 7
+  virtual HRESULT Insert(int i, IBRepShape_QV* shape) = 0;  // 8
   // The index of the first element equal to shape, else -1.
   virtual HRESULT IndexOf(IBRepShape_QV* shape, int* out) = 0;  // 9
   virtual HRESULT RemoveAt(int i) = 0;                          // 10

@@ -46,7 +46,8 @@ TopoDS_Shape ReadCadFile(const std::string& path, std::string* format) {
     if (format) *format = "BREP";
   } else if (ext == "step" || ext == "stp") {
     STEPControl_Reader reader;
-    if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) throw std::runtime_error("not a readable STEP file: " + path);
+    if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
+      throw std::runtime_error("not a readable STEP file: " + path);
     reader.TransferRoots();
     shape = reader.OneShape();
     if (shape.IsNull()) throw std::runtime_error("no shape in STEP file: " + path);

@@ -2,6 +2,7 @@
 // What the host application reports about a CAD file: its topology counts, bounding box and volume.
 #include <ostream>
 #include <string>
+
 #include <TopoDS_Shape.hxx>
 
 namespace QV {

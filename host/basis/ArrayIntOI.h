@@ -4,6 +4,7 @@
 // array is read directly.
 #include <cstdint>
 #include <vector>
+
 #include "host/basis/IArrayInt_QV.h"
 #include "host/basis/RefObj.h"
 #include "host/basis/ResultArrayPart.h"

@@ -2,6 +2,7 @@
 // An RGBA colour of four floats with a valid flag ("no colour" when clear). Channels are stored
 // as given, unclamped; only the COLORREF conversion clamps.
 #include <cstdint>
+
 #include "platform/com/Export.h"
 
 namespace QV {

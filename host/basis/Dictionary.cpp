@@ -1,6 +1,7 @@
 #include "host/basis/Dictionary.h"
 
 #include <cstring>
+
 #include "platform/com/ComPtr.h"
 
 namespace QV {

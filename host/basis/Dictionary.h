@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
 #include "host/basis/ETri.h"
 #include "host/basis/IDictionary_QV.h"
 #include "host/basis/RefObj.h"
@@ -16,7 +17,16 @@ namespace QV {
 class QV_API Dictionary : public RefObj {
  public:
   // Value kinds, as IDictionary_QV::GetType numbers them.
-  enum Type { TypeNone = 0, TypeString = 1, TypeInt = 2, TypeDouble = 3, TypeBool = 4, TypePointer = 5, TypeInterface = 6, TypeThreeState = 7 };
+  enum Type {
+    TypeNone = 0,
+    TypeString = 1,
+    TypeInt = 2,
+    TypeDouble = 3,
+    TypeBool = 4,
+    TypePointer = 5,
+    TypeInterface = 6,
+    TypeThreeState = 7
+  };
   static constexpr int32_t kMissingInt = 0x7fffffff;
   static constexpr double kMissingDouble = 1e307;  // callers test >= 1e306
 

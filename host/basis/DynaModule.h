@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
 #include "platform/com/ComTypes.h"
 #include "platform/com/Export.h"
 #include "platform/com/Guid.h"
@@ -24,11 +25,11 @@ struct DynaModuleCall {
   enum Kind { ExecuteCommand, ExecuteOpC, ExecuteQC, GetInterfaceQC, Start };
   explicit DynaModuleCall(Kind k) : kind(k) {}
   Kind kind;
-  bool hasModule = false;       // a module identifier was given
-  GUID module{};                // the command's or the context's module identifier
-  std::string command;          // the command name (ExecuteCommand)
-  int32_t code = 0;             // the context's command (ExecuteQC, GetInterfaceQC) or code (ExecuteOpC)
-  int32_t subjectKind = 0;      // the context's subject kind
+  bool hasModule = false;              // a module identifier was given
+  GUID module{};                       // the command's or the context's module identifier
+  std::string command;                 // the command name (ExecuteCommand)
+  int32_t code = 0;                    // the context's command (ExecuteQC, GetInterfaceQC) or code (ExecuteOpC)
+  int32_t subjectKind = 0;             // the context's subject kind
   const GUID* requestedIid = nullptr;  // the context's requested identifier
   const void* argument = nullptr;      // the dictionary, context or extension-module record passed
 };

@@ -5,11 +5,11 @@
 #include "platform/com/IUnknown.h"
 
 struct IObject_QV : IUnknown {
-  virtual HRESULT IsSame(IUnknown* other, VARIANT_BOOL* result) = 0;                   // 3
-  virtual HRESULT IsEqual(IUnknown* other, IDictionary_QV* params, int* result) = 0;   // 4
-  virtual HRESULT GetHash(unsigned int* out) = 0;                                      // 5
-  virtual HRESULT CopyFrom(IUnknown* other) = 0;                                       // 6
-  virtual HRESULT Clone(IUnknown** out) = 0;                                           // 7
+  virtual HRESULT IsSame(IUnknown* other, VARIANT_BOOL* result) = 0;                              // 3
+  virtual HRESULT IsEqual(IUnknown* other, IDictionary_QV* params, int* result) = 0;              // 4
+  virtual HRESULT GetHash(unsigned int* out) = 0;                                                 // 5
+  virtual HRESULT CopyFrom(IUnknown* other) = 0;                                                  // 6
+  virtual HRESULT Clone(IUnknown** out) = 0;                                                      // 7
   virtual HRESULT Execute(const char* command, IDictionary_QV* dict, VARIANT_BOOL* handled) = 0;  // 8
 };
 

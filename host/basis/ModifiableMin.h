@@ -3,6 +3,7 @@
 // every SetModifiedNow and every Updatable::SetUpdatedNow advances, so two successive changes
 // always have different, ordered stamps. 0 means never modified.
 #include <cstdint>
+
 #include "platform/com/Export.h"
 
 namespace QV {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
 #include "platform/com/Export.h"
 
 namespace QV {

@@ -1,6 +1,7 @@
 #pragma once
 // RefObj plus the host's string-command protocol.
 #include <string>
+
 #include "host/basis/OpC.h"
 #include "host/basis/RefObj.h"
 #include "host/basis/ThreeState_QV.h"

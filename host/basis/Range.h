@@ -3,6 +3,7 @@
 // absolute value is at least 1e100 (OCCT's infinite parameters are +-2e100); the empty default
 // range (+1e307, -1e307) therefore counts as unlimited in both bounds.
 #include <type_traits>
+
 #include "platform/com/Export.h"
 
 namespace QV {

@@ -3,6 +3,7 @@
 // 8-bit by-value mark. Table order: QueryInterface, Release, AddRef, destructor (Release before
 // AddRef). A RefObj is never an IUnknown.
 #include <cstdint>
+
 #include "platform/com/Export.h"
 #include "platform/com/Guid.h"
 #include "platform/com/QiTable.h"

@@ -3,6 +3,7 @@
 // and clear over the outer object's public `values`. Null out-pointer: 0x8002000F; index outside
 // [0, count): 0x8002000B. Booleans leave as -1/0 and enter as "non-zero is true".
 #include <type_traits>
+
 #include "platform/com/InterfacePart.h"
 #include "platform/com/Status.h"
 
@@ -42,12 +43,16 @@ class ResultArrayPart : public InterfacePart<Outer, Iface> {
   auto& Values() { return this->m_outer->values; }
   bool InRange(int index) { return index >= 0 && size_t(index) < Values().size(); }
   static Wire ToWire(Elem e) {
-    if constexpr (std::is_same<Elem, bool>::value) return ToVB(e);
-    else return Wire(e);
+    if constexpr (std::is_same<Elem, bool>::value)
+      return ToVB(e);
+    else
+      return Wire(e);
   }
   static Elem FromWire(Wire w) {
-    if constexpr (std::is_same<Elem, bool>::value) return w != 0;
-    else return Elem(w);
+    if constexpr (std::is_same<Elem, bool>::value)
+      return w != 0;
+    else
+      return Elem(w);
   }
 };
 

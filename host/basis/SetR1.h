@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
 #include "host/basis/Range.h"
 #include "platform/com/Export.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+
 #include "host/basis/ETri.h"
 
 // The interface three-state: the same values as the host's ETri.

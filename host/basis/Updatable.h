@@ -2,6 +2,7 @@
 // The update stamp of a result that depends on a modifiable object: out of date before its first
 // update and whenever the bound object was modified after the last update.
 #include <cstdint>
+
 #include "host/basis/ModifiableMin.h"
 #include "platform/com/Export.h"
 
@@ -26,9 +27,7 @@ class QV_API Updatable {
   // Takes a new stamp from the process-wide counter.
   void SetUpdatedNow() { m_timeUpdated = ModifiableMin::NewStamp(); }
   uint64_t GetTimeUpdated() const { return m_timeUpdated; }
-  bool IsOutOfDate() const {
-    return m_timeUpdated == 0 || (m_bound && m_timeUpdated < m_bound->GetTimeModified());
-  }
+  bool IsOutOfDate() const { return m_timeUpdated == 0 || (m_bound && m_timeUpdated < m_bound->GetTimeModified()); }
   bool IsUpToDate() const { return !IsOutOfDate(); }
 
  private:

@@ -2,6 +2,7 @@
 // String conversion and formatting.
 #include <string>
 #include <vector>
+
 #include "platform/com/Bstr.h"
 #include "platform/com/Export.h"
 #include "platform/mfc/core/CString.h"

@@ -3,6 +3,7 @@
 // and the module both include this one header, so each value is defined once. Guard values share
 // the prefix 0x5156 ("QV").
 #include <cstdint>
+
 #include "platform/com/Guid.h"
 
 // Dynamic modules.
@@ -26,11 +27,11 @@ inline constexpr int32_t CALLID_GET_NORMALCONE = 0x51560202;
 inline constexpr int32_t CALLID_GET_INTERFACE = 0x51560203;
 
 // Guard words and guard values of query contexts.
-inline constexpr uint32_t QCGUARD_FORMAT_TEST = 0x51560301u;     // command 25, argument 6, kind 2 (guard word)
-inline constexpr uint32_t QCGUARD_CAD_FILE = 0x51560302u;        // command 20 (guard word)
-inline constexpr int32_t QCGUARD_SECTION_TYPE = 0x51560303;      // command 25, kind 20 (value 2)
-inline constexpr int32_t QCGUARD_TAG_REQUEST = 0x51560304;       // command 26, argument 4, kinds 20 and 46 (value 1)
-inline constexpr int32_t QCGUARD_SPHERE_REQUEST = 0x51560305;    // command 26, argument 4, kind 23 (value 1)
-inline constexpr int32_t QCGUARD_THIN_PLATE = 0x51560306;        // command 26, argument 12, kind 20 (value 3)
-inline constexpr uint32_t QCGUARD_BOOLEAN_1 = 0x51560401u;       // set by the host's modelling layer
-inline constexpr uint32_t QCGUARD_BOOLEAN_2 = 0x51560402u;       // set by the module's own caller
+inline constexpr uint32_t QCGUARD_FORMAT_TEST = 0x51560301u;   // command 25, argument 6, kind 2 (guard word)
+inline constexpr uint32_t QCGUARD_CAD_FILE = 0x51560302u;      // command 20 (guard word)
+inline constexpr int32_t QCGUARD_SECTION_TYPE = 0x51560303;    // command 25, kind 20 (value 2)
+inline constexpr int32_t QCGUARD_TAG_REQUEST = 0x51560304;     // command 26, argument 4, kinds 20 and 46 (value 1)
+inline constexpr int32_t QCGUARD_SPHERE_REQUEST = 0x51560305;  // command 26, argument 4, kind 23 (value 1)
+inline constexpr int32_t QCGUARD_THIN_PLATE = 0x51560306;      // command 26, argument 12, kind 20 (value 3)
+inline constexpr uint32_t QCGUARD_BOOLEAN_1 = 0x51560401u;     // set by the host's modelling layer
+inline constexpr uint32_t QCGUARD_BOOLEAN_2 = 0x51560402u;     // set by the module's own caller

@@ -1,6 +1,7 @@
 #pragma once
 // The host's last error text: the last message pushed to the error state in this thread.
 #include <string>
+
 #include "platform/com/Export.h"
 
 namespace QV {

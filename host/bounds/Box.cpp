@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
 #include "host/linalg/Frame.h"
 #include "host/planar/Range2D.h"
 
@@ -82,8 +83,7 @@ SMat Box::GetCenter() const {
 }
 
 SMat Box::GetCorner(int i) const {
-  return SMat((i & 1) ? m_upper[0] : m_lower[0], (i & 2) ? m_upper[1] : m_lower[1],
-              (i & 4) ? m_upper[2] : m_lower[2]);
+  return SMat((i & 1) ? m_upper[0] : m_lower[0], (i & 2) ? m_upper[1] : m_lower[1], (i & 4) ? m_upper[2] : m_lower[2]);
 }
 
 void Box::Scale(double s, int dims) {

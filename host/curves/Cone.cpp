@@ -1,6 +1,7 @@
 #include "host/curves/Cone.h"
 
 #include <stdexcept>
+
 #include "host/linalg/Frame.h"
 
 namespace QV {

@@ -1,6 +1,7 @@
 #pragma once
 // A cone of directions: the directions gathered, and their mean.
 #include <vector>
+
 #include "host/linalg/SMat.h"
 #include "platform/com/Export.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+
 #include "host/linalg/IFrame_QV.h"
 #include "platform/com/Status.h"
 
@@ -181,9 +182,7 @@ void Frame::Invert() {
   m_origin = -o;
 }
 
-void Frame::Translate(double dx, double dy, double dz) {
-  m_origin += m_axes[0] * dx + m_axes[1] * dy + m_axes[2] * dz;
-}
+void Frame::Translate(double dx, double dy, double dz) { m_origin += m_axes[0] * dx + m_axes[1] * dy + m_axes[2] * dz; }
 
 bool Frame::IsIdentity(double tol) const { return IsSame(*this, Frame(), tol); }
 

@@ -3,6 +3,7 @@
 // maps frame-local coordinates to global ones (origin + x X + y Y + z Z); ToLocal is its exact
 // inverse, also for axes that are not orthonormal.
 #include <vector>
+
 #include "host/linalg/Ray.h"
 #include "host/linalg/SMat.h"
 #include "platform/com/Export.h"

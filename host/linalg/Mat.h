@@ -2,6 +2,7 @@
 // A rows x columns matrix of doubles, 0-based. Indices outside the matrix throw std::out_of_range.
 #include <cstddef>
 #include <vector>
+
 #include "platform/com/Export.h"
 
 namespace QV {

@@ -2,6 +2,7 @@
 // A 0-based array of 3D points.
 #include <cstddef>
 #include <vector>
+
 #include "host/linalg/SMat.h"
 #include "platform/com/Export.h"
 

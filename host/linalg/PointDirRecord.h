@@ -1,6 +1,7 @@
 #pragma once
 // A point followed by a direction (a line) or by a normal (a plane): six doubles.
 #include <type_traits>
+
 #include "host/linalg/XYZRecord.h"
 
 struct PointDirRecord {

@@ -3,6 +3,7 @@
 // functions, never by casts.
 #include <string>
 #include <type_traits>
+
 #include "host/basis/ETri.h"
 #include "host/linalg/XYZRecord.h"
 #include "platform/com/Export.h"

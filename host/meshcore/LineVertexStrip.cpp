@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
 #include "host/linalg/Ray.h"
 #include "host/meshcore/VertexStrip.h"
 

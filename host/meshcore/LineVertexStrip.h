@@ -3,6 +3,7 @@
 // parameter runs from 0 at the first vertex by 1 per vertex (to the vertex count for a closed
 // strip, whose last segment returns to the first vertex).
 #include <vector>
+
 #include "host/bounds/Box.h"
 #include "host/curves/Curve.h"
 

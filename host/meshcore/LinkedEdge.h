@@ -2,6 +2,7 @@
 // One boundary loop of a patch: n corner vertices and n edge curves, edge i running from vertex
 // i to vertex (i + 1) % n. The loop holds one reference on each vertex and on each curve.
 #include <vector>
+
 #include "platform/com/Export.h"
 
 namespace QV {

@@ -1,6 +1,7 @@
 #include "host/meshcore/Mesh.h"
 
 #include <unordered_set>
+
 #include "host/bounds/Box.h"
 #include "host/meshcore/MeshEdged.h"
 #include "host/meshcore/Simplex.h"
@@ -39,7 +40,8 @@ void Mesh::AddQuad(Vertex* v0, Vertex* v1, Vertex* v2, Vertex* v3) {
 std::vector<Simplex*> Mesh::ListSimplices() const {
   std::vector<Simplex*> out;
   out.reserve(size_t(m_simplices.GetCount()));
-  for (POSITION pos = m_simplices.GetHeadPosition(); pos;) out.push_back(static_cast<Simplex*>(m_simplices.GetNext(pos)));
+  for (POSITION pos = m_simplices.GetHeadPosition(); pos;)
+    out.push_back(static_cast<Simplex*>(m_simplices.GetNext(pos)));
   return out;
 }
 

@@ -4,6 +4,7 @@
 // simplices: a mesh deletes the simplices its list still holds when it is destroyed or cleared.
 // Simplices may refer to vertices the vertex list does not hold; they keep them alive themselves.
 #include <vector>
+
 #include "host/basis/RefObj.h"
 #include "host/meshcore/VertexList.h"
 #include "platform/mfc/core/CPtrList.h"

@@ -1,6 +1,7 @@
 #include "host/meshcore/MeshEdged.h"
 
 #include <cmath>
+
 #include "host/meshcore/Mesh.h"
 #include "host/meshcore/MeshHealer.h"
 #include "host/meshcore/Simplex.h"

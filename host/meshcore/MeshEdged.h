@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+
 #include "host/basis/RefObj.h"
 #include "host/linalg/SMat.h"
 

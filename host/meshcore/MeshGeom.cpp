@@ -2,6 +2,7 @@
 
 #include <map>
 #include <unordered_map>
+
 #include "host/meshcore/Mesh.h"
 #include "host/meshcore/Simplex.h"
 #include "host/meshcore/Vertex.h"

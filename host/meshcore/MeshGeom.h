@@ -1,6 +1,7 @@
 #pragma once
 // Geometric queries on meshes.
 #include <vector>
+
 #include "platform/com/Export.h"
 
 namespace QV {

@@ -8,6 +8,7 @@
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
+
 #include "host/meshcore/Mesh.h"
 #include "host/meshcore/Simplex.h"
 #include "host/meshcore/Vertex.h"
@@ -59,7 +60,8 @@ int MeshHealer::MergeVertices() {
   const int n = int(all.size());
   std::vector<int> order(static_cast<size_t>(n));
   std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](int a, int b) { return all[size_t(a)]->GetPoint()[0] < all[size_t(b)]->GetPoint()[0]; });
+  std::sort(order.begin(), order.end(),
+            [&](int a, int b) { return all[size_t(a)]->GetPoint()[0] < all[size_t(b)]->GetPoint()[0]; });
   std::vector<int> parent(order.size());
   std::iota(parent.begin(), parent.end(), 0);
   for (size_t a = 0; a < order.size(); ++a) {

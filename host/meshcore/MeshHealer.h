@@ -3,6 +3,7 @@
 // of changes it made.
 #include <cstdint>
 #include <vector>
+
 #include "platform/com/Export.h"
 
 namespace QV {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <utility>
+
 #include "host/meshcore/Vertex.h"
 
 namespace QV {

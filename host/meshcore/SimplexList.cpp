@@ -1,6 +1,7 @@
 #include "host/meshcore/SimplexList.h"
 
 #include <unordered_set>
+
 #include "host/meshcore/Simplex.h"
 #include "host/meshcore/VertexListBase.h"
 

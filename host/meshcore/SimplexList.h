@@ -2,6 +2,7 @@
 // A list of simplices borrowed from a mesh (it neither owns nor deletes them).
 #include <cstddef>
 #include <vector>
+
 #include "platform/com/Export.h"
 
 namespace QV {

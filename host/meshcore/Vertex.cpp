@@ -11,16 +11,16 @@ Vertex::Vertex(double x, double y, double z) : m_point(x, y, z), m_normals(1) { 
 
 Vertex::Vertex(const SMat& p) : m_point(p), m_normals(1) { Construct(); }
 
-Vertex::Vertex(const Vertex& other) : RefObj(other), m_point(other.m_point), m_normals(other.m_normals) {
-  Construct();
-}
+Vertex::Vertex(const Vertex& other) : RefObj(other), m_point(other.m_point), m_normals(other.m_normals) { Construct(); }
 
 Vertex::~Vertex() = default;
 
 void Vertex::SetRank(int n, bool keep) {
   if (n < 0) n = 0;
-  if (!keep) m_normals.assign(size_t(n), Normal());
-  else m_normals.resize(size_t(n));
+  if (!keep)
+    m_normals.assign(size_t(n), Normal());
+  else
+    m_normals.resize(size_t(n));
 }
 
 bool Vertex::SetNormal(int k, double x, double y, double z) {

@@ -3,6 +3,7 @@
 // loop or simplex that holds a vertex holds one reference, and the vertex is deleted when the
 // last holder releases it. A new vertex has count 0 and belongs to its first holder.
 #include <vector>
+
 #include "host/basis/RefObj.h"
 #include "host/linalg/SMat.h"
 #include "host/meshcore/Normal.h"

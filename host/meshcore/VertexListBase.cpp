@@ -1,6 +1,7 @@
 #include "host/meshcore/VertexListBase.h"
 
 #include <algorithm>
+
 #include "host/meshcore/Vertex.h"
 
 namespace QV {

@@ -1,6 +1,7 @@
 #pragma once
 // An ordered list of vertices, holding one reference on each entry.
 #include <vector>
+
 #include "host/linalg/PointArray.h"
 #include "platform/com/Export.h"
 

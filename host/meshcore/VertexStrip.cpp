@@ -1,6 +1,7 @@
 #include "host/meshcore/VertexStrip.h"
 
 #include <stdexcept>
+
 #include "host/meshcore/Vertex.h"
 
 namespace QV {

@@ -1,6 +1,7 @@
 #include "host/model/Entity.h"
 
 #include <algorithm>
+
 #include "host/basis/Dictionary.h"
 #include "host/basis/QC.h"
 #include "host/basis/qv_ids.h"
@@ -170,9 +171,12 @@ Appearance* Entity::GetAppearenceDim(int dim, bool create) {
 bool Entity::SetColor(const char* which, float r, float g, float b, float a) {
   if (!which) return false;
   int dim = -1;
-  if (std::string(which) == "Points") dim = 0;
-  else if (std::string(which) == "Lines") dim = 1;
-  else if (std::string(which) == "Surface") dim = 2;
+  if (std::string(which) == "Points")
+    dim = 0;
+  else if (std::string(which) == "Lines")
+    dim = 1;
+  else if (std::string(which) == "Surface")
+    dim = 2;
   Appearance* app = GetAppearenceDim(dim, true);
   if (!app) return false;
   app->SetColor(r, g, b, a);

@@ -4,6 +4,7 @@
 // model) takes over the reference of each child it is given and gives it back when the child is
 // removed or the parent destroyed.
 #include <vector>
+
 #include "host/model/EntityList.h"
 #include "host/model/GeometricItem.h"
 #include "host/model/IEntity_QV.h"

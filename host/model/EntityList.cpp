@@ -21,13 +21,15 @@ void Collect(const std::vector<Entity*>& from, bool deep, const Pred& pred, Enti
 
 EntityList EntityList::List(Dictionary* query, bool deep) const {
   EntityList out;
-  Collect(*this, deep, [query](Entity* e) { return e->Matches(query); }, out);
+  Collect(
+      *this, deep, [query](Entity* e) { return e->Matches(query); }, out);
   return out;
 }
 
 EntityList EntityList::List(const char* keyword, bool deep) const {
   EntityList out;
-  Collect(*this, deep, [keyword](Entity* e) { return e->GetGeometry() && e->GetGeometry()->Is(keyword, nullptr); }, out);
+  Collect(
+      *this, deep, [keyword](Entity* e) { return e->GetGeometry() && e->GetGeometry()->Is(keyword, nullptr); }, out);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // An ordered list of entities. It holds no references: whoever fills it keeps the entities alive.
 #include <vector>
+
 #include "platform/com/Export.h"
 
 namespace QV {

@@ -15,7 +15,9 @@ GeometricItem::~GeometricItem() {
   }
 }
 
-std::string GeometricItem::GetGeometryType() const { return m_geometry ? m_geometry->GetGeometryType() : std::string(); }
+std::string GeometricItem::GetGeometryType() const {
+  return m_geometry ? m_geometry->GetGeometryType() : std::string();
+}
 
 void GeometricItem::AttachGeometry(Geometry* geometry) {
   if (geometry == m_geometry) return;

@@ -1,6 +1,7 @@
 #pragma once
 // A placed model item with an optional geometry, on which it holds one reference.
 #include <string>
+
 #include "host/model/ModelItemOriented.h"
 
 namespace QV {

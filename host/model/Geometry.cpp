@@ -1,6 +1,7 @@
 #include "host/model/Geometry.h"
 
 #include <map>
+
 #include "host/model/Entity.h"
 
 namespace QV {
@@ -19,7 +20,8 @@ Geometry::Geometry() { Construct(); }
 
 Geometry::Geometry(const char* type) : m_type(type ? type : "") { Construct(); }
 
-Geometry::Geometry(const Geometry& other) : RefObj(other), ModifiableMin(other), RefManager(other), m_type(other.m_type) {
+Geometry::Geometry(const Geometry& other)
+    : RefObj(other), ModifiableMin(other), RefManager(other), m_type(other.m_type) {
   Construct();
 }
 
@@ -29,7 +31,9 @@ HRESULT Geometry::QueryInterface(REFIID iid, void** out) { return RefObj::QueryI
 
 bool Geometry::IsSame(const Geometry* other, double) const { return other && other->m_type == m_type; }
 
-PointVsSurfaceLocation_QV Geometry::GetPointLocation(const SMat&, double) { return PointVsSurfaceLocation_Undetermined; }
+PointVsSurfaceLocation_QV Geometry::GetPointLocation(const SMat&, double) {
+  return PointVsSurfaceLocation_Undetermined;
+}
 
 bool Geometry::Init(bool) {
   m_initialized = true;

@@ -3,6 +3,7 @@
 // the count at 0: whoever keeps a geometry takes a reference (an entity, a triangulator), and a
 // Release at count 0 deletes it. Geometries are made by type name through the geometry factory.
 #include <string>
+
 #include "host/basis/ModifiableMin.h"
 #include "host/basis/RefManager.h"
 #include "host/basis/RefObj.h"

@@ -1,6 +1,7 @@
 #include "host/model/MaterialBase.h"
 
 #include <algorithm>
+
 #include "host/model/TextureBase.h"
 
 namespace QV {

@@ -4,6 +4,7 @@
 // texture; a texture only borrows its material.
 #include <map>
 #include <vector>
+
 #include "host/basis/Color.h"
 #include "host/planar/Appearance.h"
 

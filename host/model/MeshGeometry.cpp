@@ -1,6 +1,7 @@
 #include "host/model/MeshGeometry.h"
 
 #include <map>
+
 #include "host/bounds/Box.h"
 #include "host/meshcore/Mesh.h"
 #include "host/meshcore/Vertex.h"

@@ -2,6 +2,7 @@
 // The geometry of a mesh entity (type name "Mesh"). It holds one reference on its counted mesh
 // and gives it back (never deletes it) when it goes or takes another.
 #include <string>
+
 #include "host/model/Geometry.h"
 
 namespace QV {

@@ -1,6 +1,7 @@
 #include "host/model/Model.h"
 
 #include <algorithm>
+
 #include "host/basis/ObjectEx.h"
 #include "host/model/Entity.h"
 #include "host/model/Geometry.h"
@@ -199,7 +200,9 @@ void Model::ClearAll() {
   SendChanged(nullptr);
 }
 
-bool Model::Execute(const char* command, Dictionary* params) { return m_layer ? m_layer->Execute(command, params) : false; }
+bool Model::Execute(const char* command, Dictionary* params) {
+  return m_layer ? m_layer->Execute(command, params) : false;
+}
 
 void Model::AttachExLayerRV(ObjectEx* layer) {
   m_layer = layer;
@@ -237,7 +240,8 @@ void Model::Send(unsigned bit, const ModelNotice& notice) {
   const std::vector<Client> clients = m_clients;
   for (const Client& c : clients) {
     if (!(c.mask & bit)) continue;
-    const bool still = std::any_of(m_clients.begin(), m_clients.end(), [&c](const Client& x) { return x.client == c.client; });
+    const bool still =
+        std::any_of(m_clients.begin(), m_clients.end(), [&c](const Client& x) { return x.client == c.client; });
     if (!still) continue;
     ModelNotice copy = notice;
     c.client->Notify(&copy);

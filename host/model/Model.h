@@ -3,6 +3,7 @@
 // OCCT layer and its control back end. A counted object with the creation reference (count 1).
 #include <cstdint>
 #include <vector>
+
 #include "host/basis/RefObj.h"
 #include "host/model/EntityList.h"
 #include "host/model/IModel_QV.h"

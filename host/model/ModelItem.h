@@ -2,6 +2,7 @@
 // The base of everything a model holds: a counted object (count 1 at creation) that is also an
 // MFC object, so that code holding a CObject* can test whether it is an entity.
 #include <string>
+
 #include "host/basis/RefObj.h"
 #include "platform/mfc/core/CObject.h"
 

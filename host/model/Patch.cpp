@@ -1,6 +1,7 @@
 #include "host/model/Patch.h"
 
 #include <stdexcept>
+
 #include "host/bounds/Box.h"
 #include "host/meshcore/LinkedEdge.h"
 #include "host/meshcore/Mesh.h"

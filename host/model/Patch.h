@@ -2,6 +2,7 @@
 // One face of a patch-based surface: a mesh and its boundary loops. A patch belongs to whoever
 // made it until it is given to a surface; it is deleted, not counted.
 #include <vector>
+
 #include "platform/com/Export.h"
 
 namespace QV {

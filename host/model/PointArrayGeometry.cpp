@@ -1,6 +1,7 @@
 #include "host/model/PointArrayGeometry.h"
 
 #include <stdexcept>
+
 #include "host/bounds/Box.h"
 
 namespace QV {

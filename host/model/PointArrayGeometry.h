@@ -2,6 +2,7 @@
 // The geometry of a point set (type name "PointArray"): points and a reference list. A reference
 // names a point by index; -1 ends a polyline.
 #include <vector>
+
 #include "host/linalg/PointArray.h"
 #include "host/model/Geometry.h"
 

@@ -2,6 +2,7 @@
 // Polylines over a point array (type name "SegmentStrip"): each strip is a run of references
 // ended by -1 (or by the end of the list). Without references, all points form one strip.
 #include <vector>
+
 #include "host/model/PointArrayGeometry.h"
 
 namespace QV {

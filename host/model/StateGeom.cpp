@@ -1,6 +1,7 @@
 #include "host/model/StateGeom.h"
 
 #include <algorithm>
+
 #include "host/basis/Dictionary.h"
 #include "host/basis/wxGetErrorMessage.h"
 

@@ -3,6 +3,7 @@
 // default tessellation deviation. Errors are only recorded; nothing is ever shown.
 #include <string>
 #include <vector>
+
 #include "host/model/StateGeomDbg.h"
 #include "platform/com/Export.h"
 

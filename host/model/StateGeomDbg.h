@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
 #include "platform/com/Export.h"
 
 namespace QV {
@@ -14,7 +15,7 @@ class QV_API StateGeomDbg {
   struct Record {
     const void* key;  // null for dumps made without a key
     Entity* entity;
-    int32_t a;        // the two values of Dump(Entity*, int, int), or the two flags as 0/1
+    int32_t a;  // the two values of Dump(Entity*, int, int), or the two flags as 0/1
     int32_t b;
   };
 

@@ -2,6 +2,7 @@
 // A patch-based surface: an ordered list of patches that the surface owns, and an optional
 // shared mesh (one mesh of the whole surface that a mesh geometry may share).
 #include <vector>
+
 #include "host/model/Geometry.h"
 
 namespace QV {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <stdexcept>
+
 #include "host/model/Patch.h"
 #include "host/model/SurfaceBase.h"
 

@@ -3,6 +3,7 @@
 // The assembler holds one reference on each surface it produced until Clear or its end; a
 // caller that keeps a surface takes a reference of its own.
 #include <vector>
+
 #include "platform/com/Export.h"
 
 namespace QV {

@@ -1,6 +1,7 @@
 #pragma once
 // A 2D point or vector: exactly two doubles (arrays of them cross interfaces by pointer).
 #include <type_traits>
+
 #include "host/planar/XYRecord.h"
 #include "platform/com/Export.h"
 

@@ -2,6 +2,7 @@
 // A 0-based array of 2D points.
 #include <cstddef>
 #include <vector>
+
 #include "host/planar/Point2D.h"
 #include "platform/com/Export.h"
 

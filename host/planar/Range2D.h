@@ -1,6 +1,7 @@
 #pragma once
 // A parameter rectangle of two ranges, laid out as uMin, uMax, vMin, vMax.
 #include <type_traits>
+
 #include "host/basis/ETri.h"
 #include "host/basis/Range.h"
 #include "host/planar/Point2D.h"

@@ -7,8 +7,7 @@ struct XYRecord {
   double x;
   double y;
 };
-static_assert(sizeof(XYRecord) == 16 && std::is_standard_layout<XYRecord>::value,
-              "XYRecord is exactly two doubles");
+static_assert(sizeof(XYRecord) == 16 && std::is_standard_layout<XYRecord>::value, "XYRecord is exactly two doubles");
 
 using QV2D = XYRecord;
 using TW2D = XYRecord;

@@ -110,9 +110,8 @@ CString AppState::GetModulePath(bool refresh) {
     return CString();
   }
   // Only a path with short names is rewritten; any other is kept exactly as the system gave it.
-  CString path = file.Find('~') < 0
-                     ? file
-                     : WXPath(file).ResolveShortPath(WXPath::GetFileName(m_state.GetProductName().c_str()));
+  CString path =
+      file.Find('~') < 0 ? file : WXPath(file).ResolveShortPath(WXPath::GetFileName(m_state.GetProductName().c_str()));
   m_state.SetModulePath(static_cast<const char*>(path));
   return path;
 }

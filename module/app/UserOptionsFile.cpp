@@ -94,30 +94,57 @@ bool UserOptionsFile::Save() {
 
 DWORD UserOptionsFile::Get(EPersistParam which) const {
   switch (which) {
-    case PersistParam1: return m_param1;
-    case PersistParam2: return DWORD(m_param2);
-    case PersistParam3: return m_param3;
-    case PersistParam4: return m_param4;
-    case PersistParam5: return m_param5;
-    case PersistParam6: return m_param6;
-    case PersistParam7: return m_param7;
-    case PersistParam9: return m_param9;
-    case PersistParam10: return m_param10;
+    case PersistParam1:
+      return m_param1;
+    case PersistParam2:
+      return DWORD(m_param2);
+    case PersistParam3:
+      return m_param3;
+    case PersistParam4:
+      return m_param4;
+    case PersistParam5:
+      return m_param5;
+    case PersistParam6:
+      return m_param6;
+    case PersistParam7:
+      return m_param7;
+    case PersistParam9:
+      return m_param9;
+    case PersistParam10:
+      return m_param10;
   }
   return 0;
 }
 
 void UserOptionsFile::Set(EPersistParam which, DWORD value) {
   switch (which) {
-    case PersistParam1: m_param1 = value; break;
-    case PersistParam2: m_param2 = BOOL(value); break;
-    case PersistParam3: m_param3 = value; break;
-    case PersistParam4: m_param4 = value; break;
-    case PersistParam5: m_param5 = value; break;
-    case PersistParam6: m_param6 = value; break;
-    case PersistParam7: m_param7 = value; break;
-    case PersistParam9: m_param9 = value; break;
-    case PersistParam10: m_param10 = value; break;
+    case PersistParam1:
+      m_param1 = value;
+      break;
+    case PersistParam2:
+      m_param2 = BOOL(value);
+      break;
+    case PersistParam3:
+      m_param3 = value;
+      break;
+    case PersistParam4:
+      m_param4 = value;
+      break;
+    case PersistParam5:
+      m_param5 = value;
+      break;
+    case PersistParam6:
+      m_param6 = value;
+      break;
+    case PersistParam7:
+      m_param7 = value;
+      break;
+    case PersistParam9:
+      m_param9 = value;
+      break;
+    case PersistParam10:
+      m_param10 = value;
+      break;
   }
 }
 

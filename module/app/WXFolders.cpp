@@ -44,7 +44,8 @@ CString WXFolders::GetCommonDataFolder(bool create, DWORD* flags) {
     AddFlag(flags, 2);
   } else {
     folder = shell;
-    while (!folder.IsEmpty() && (folder.GetAt(folder.GetLength() - 1) == '\\' || folder.GetAt(folder.GetLength() - 1) == '/'))
+    while (!folder.IsEmpty() &&
+           (folder.GetAt(folder.GetLength() - 1) == '\\' || folder.GetAt(folder.GetLength() - 1) == '/'))
       folder = folder.Left(folder.GetLength() - 1);
     folder += "\\";
   }
@@ -80,8 +81,10 @@ CString WXFolders::MakeTempFileName(bool create, const char* extension) {
   CString folder = GetTempFolder();
   if (folder.IsEmpty()) return CString();
   CString path = folder + "qvk" + WXString::GetUniqueStringGuid().c_str();
-  if (extension && *extension) path += CString(extension[0] == '.' ? "" : ".") + extension;
-  else path += ".tmp";
+  if (extension && *extension)
+    path += CString(extension[0] == '.' ? "" : ".") + extension;
+  else
+    path += ".tmp";
   if (create) {
     CFile file;
     if (!file.Open(path, CFile::modeCreateNew | CFile::modeReadWrite)) return CString();

@@ -183,8 +183,10 @@ WXPath& WXPath::Append(const char* relative) {
   }
   if (!base.empty() && base.back() == '\\' && !r.empty() && r[0] == '\\') r.erase(0, 1);
   char out[MAX_PATH];
-  if (PathCombineA(out, base.c_str(), r.c_str())) *this = out;
-  else *this = (base + r).c_str();
+  if (PathCombineA(out, base.c_str(), r.c_str()))
+    *this = out;
+  else
+    *this = (base + r).c_str();
   return *this;
 }
 

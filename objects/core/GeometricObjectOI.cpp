@@ -72,13 +72,11 @@ GeometricObjectOI* GeometricObjectOI::Clone() {
   return new GeometricObjectOI;
 }
 
-opencascade::handle<Geom_Geometry> GeometricObjectOI::GetH() { return {}; }
+Handle(Geom_Geometry) GeometricObjectOI::GetH() { return {}; }
 
-void GeometricObjectOI::AttachGeometry(const opencascade::handle<Geom_Geometry>&) {}
+void GeometricObjectOI::AttachGeometry(const Handle(Geom_Geometry)&) {}
 
-GeometricObjectOI* GeometricObjectOI::GetInverse(IGeometricObject_QV* p) {
-  return InverseOf<GeometricObjectOI>(p);
-}
+GeometricObjectOI* GeometricObjectOI::GetInverse(IGeometricObject_QV* p) { return InverseOf<GeometricObjectOI>(p); }
 
 bool GeometricObjectOI::IsValid() { return m_geometry || m_node || !GetH().IsNull(); }
 
@@ -88,13 +86,10 @@ void GeometricObjectOI::CopyOI(const GeometricObjectOI& other) {
 }
 
 // Not available yet.
-HRESULT GeometricObjectOI::XGeometricObject_QV::IsSameGeometricaly(IGeometricObject_QV*, double,
-                                                                   VARIANT_BOOL*) {
+HRESULT GeometricObjectOI::XGeometricObject_QV::IsSameGeometricaly(IGeometricObject_QV*, double, VARIANT_BOOL*) {
   return E_NOTIMPL;
 }
-HRESULT GeometricObjectOI::XGeometricObject_QV::IsSame(IGeometricObject_QV*, VARIANT_BOOL*) {
-  return E_NOTIMPL;
-}
+HRESULT GeometricObjectOI::XGeometricObject_QV::IsSame(IGeometricObject_QV*, VARIANT_BOOL*) { return E_NOTIMPL; }
 HRESULT GeometricObjectOI::XGeometricObject_QV::CopyFrom(IGeometricObject_QV*) { return E_NOTIMPL; }
 HRESULT GeometricObjectOI::XGeometricObject_QV::Clone(IUnknown**) { return E_NOTIMPL; }
 HRESULT GeometricObjectOI::XGeometricObject_QV::Translate(const double*) { return E_NOTIMPL; }
@@ -102,8 +97,8 @@ HRESULT GeometricObjectOI::XGeometricObject_QV::Translate(double, double, double
 HRESULT GeometricObjectOI::XGeometricObject_QV::Rotate(double, const double*) { return E_NOTIMPL; }
 HRESULT GeometricObjectOI::XGeometricObject_QV::Rotate(double, double, double, double) { return E_NOTIMPL; }
 HRESULT GeometricObjectOI::XGeometricObject_QV::RotateAboutAxis(double, const double*) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::RotateAboutAxis(double, double, double, double, double,
-                                                                double, double) {
+HRESULT GeometricObjectOI::XGeometricObject_QV::RotateAboutAxis(double, double, double, double, double, double,
+                                                                double) {
   return E_NOTIMPL;
 }
 HRESULT GeometricObjectOI::XGeometricObject_QV::Scale(const double*, double) { return E_NOTIMPL; }
@@ -112,9 +107,7 @@ HRESULT GeometricObjectOI::XGeometricObject_QV::ScaleNonUniform(const double*, d
 }
 HRESULT GeometricObjectOI::XGeometricObject_QV::TransformByFrame(IFrame_QV*) { return E_NOTIMPL; }
 HRESULT GeometricObjectOI::XGeometricObject_QV::TransformByInverseFrame(IFrame_QV*) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::TransformFrameToFrame(IFrame_QV*, IFrame_QV*) {
-  return E_NOTIMPL;
-}
+HRESULT GeometricObjectOI::XGeometricObject_QV::TransformFrameToFrame(IFrame_QV*, IFrame_QV*) { return E_NOTIMPL; }
 HRESULT GeometricObjectOI::XGeometricObject_QV::TransformByFrame_18(IFrame_QV*) { return E_NOTIMPL; }
 HRESULT GeometricObjectOI::XGeometricObject_QV::MirrorCoordinatePlane(int, double) { return E_NOTIMPL; }
 HRESULT GeometricObjectOI::XGeometricObject_QV::Mirror(const Plane_QV*) { return E_NOTIMPL; }

@@ -39,9 +39,9 @@ class QV_API GeometricObjectOI : public RefObj {
   // empty view when it holds nothing; views on a node or a B-rep geometry are not cloned yet.
   virtual GeometricObjectOI* Clone();
   // The OCCT geometry held; null in the base.
-  virtual opencascade::handle<Geom_Geometry> GetH();
+  virtual Handle(Geom_Geometry) GetH();
   // Subclasses take the geometry (down-cast to their kind); the base does nothing.
-  virtual void AttachGeometry(const opencascade::handle<Geom_Geometry>& geometry);
+  virtual void AttachGeometry(const Handle(Geom_Geometry)& geometry);
 
   static GeometricObjectOI* GetInverse(IGeometricObject_QV* p);
 
@@ -65,8 +65,7 @@ class QV_API GeometricObjectOI : public RefObj {
     HRESULT Rotate(double angle, const double dir[3]) override;
     HRESULT Rotate(double angle, double dx, double dy, double dz) override;
     HRESULT RotateAboutAxis(double angle, const double axis[6]) override;
-    HRESULT RotateAboutAxis(double angle, double px, double py, double pz, double dx, double dy,
-                            double dz) override;
+    HRESULT RotateAboutAxis(double angle, double px, double py, double pz, double dx, double dy, double dz) override;
     HRESULT Scale(const double centre[3], double factor) override;
     HRESULT ScaleNonUniform(const double centre[3], double fx, double fy, double fz) override;
     HRESULT TransformByFrame(IFrame_QV* frame) override;

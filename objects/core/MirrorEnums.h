@@ -20,9 +20,7 @@ inline gp_EulerSequence ToGpEulerSequence(int value) {
 }
 
 // 0 to 5 unchanged (C0, G1, C1, G2, C2, C3); anything else GeomAbs_CN.
-inline GeomAbs_Shape ToGeomAbsShape(int value) {
-  return value >= 0 && value <= 5 ? GeomAbs_Shape(value) : GeomAbs_CN;
-}
+inline GeomAbs_Shape ToGeomAbsShape(int value) { return value >= 0 && value <= 5 ? GeomAbs_Shape(value) : GeomAbs_CN; }
 
 // 0 to 7 unchanged (compound to vertex); anything else TopAbs_SHAPE.
 inline TopAbs_ShapeEnum ToTopAbsShapeEnum(int value) {

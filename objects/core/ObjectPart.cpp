@@ -1,12 +1,12 @@
 #include "objects/core/ObjectPart.h"
 
 #include <cstring>
+
 #include "host/basis/Dictionary.h"
 
 namespace QV {
 
-HRESULT ExecuteObjectQuery(const char* oiType, const char* command, IDictionary_QV* dict,
-                           VARIANT_BOOL* handled) {
+HRESULT ExecuteObjectQuery(const char* oiType, const char* command, IDictionary_QV* dict, VARIANT_BOOL* handled) {
   const char* key = nullptr;
   const char* value = nullptr;
   if (command && std::strcmp(command, "GetOiType") == 0) {

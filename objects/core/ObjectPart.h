@@ -18,8 +18,7 @@ inline constexpr char kModuleName[] = "Derezizo";
 //  anything else (a null command too): handled 0.
 // The dictionary counts only when it is a host Dictionary. Always answers 0; a null handled is
 // not written.
-QV_API HRESULT ExecuteObjectQuery(const char* oiType, const char* command, IDictionary_QV* dict,
-                                  VARIANT_BOOL* handled);
+QV_API HRESULT ExecuteObjectQuery(const char* oiType, const char* command, IDictionary_QV* dict, VARIANT_BOOL* handled);
 
 template <class Outer, const char* OiType>
 class ObjectPart : public InterfacePart<Outer, IObject_QV> {

@@ -10,6 +10,7 @@
 //     }
 //   } m_xRV_Standard_Object{this};
 #include <utility>
+
 #include "interfaces/IRV_Standard_Object.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Export.h"

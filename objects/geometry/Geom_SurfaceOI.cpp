@@ -24,10 +24,9 @@ SMat ToSMat(const gp_Vec& v) { return SMat(v.X(), v.Y(), v.Z()); }
 
 Geom_SurfaceOI::Geom_SurfaceOI() { Construct(); }
 
-Geom_SurfaceOI::Geom_SurfaceOI(opencascade::handle<Geom_Surface> s) : surface(std::move(s)) { Construct(); }
+Geom_SurfaceOI::Geom_SurfaceOI(Handle(Geom_Surface) s) : surface(std::move(s)) { Construct(); }
 
-Geom_SurfaceOI::Geom_SurfaceOI(const Geom_SurfaceOI& other)
-    : GeometricObjectOI(other), surface(other.surface) {
+Geom_SurfaceOI::Geom_SurfaceOI(const Geom_SurfaceOI& other) : GeometricObjectOI(other), surface(other.surface) {
   Construct();
 }
 
@@ -55,13 +54,13 @@ HRESULT Geom_SurfaceOI::QueryInterface(REFIID iid, void** out) {
 
 GeometricObjectOI* Geom_SurfaceOI::Clone() {
   if (surface.IsNull()) return nullptr;
-  return new Geom_SurfaceOI(opencascade::handle<Geom_Surface>::DownCast(surface->Copy()));
+  return new Geom_SurfaceOI(Handle(Geom_Surface)::DownCast(surface->Copy()));
 }
 
-opencascade::handle<Geom_Geometry> Geom_SurfaceOI::GetH() { return surface; }
+Handle(Geom_Geometry) Geom_SurfaceOI::GetH() { return surface; }
 
-void Geom_SurfaceOI::AttachGeometry(const opencascade::handle<Geom_Geometry>& geometry) {
-  surface = opencascade::handle<Geom_Surface>::DownCast(geometry);
+void Geom_SurfaceOI::AttachGeometry(const Handle(Geom_Geometry)& geometry) {
+  surface = Handle(Geom_Surface)::DownCast(geometry);
 }
 
 Geom_SurfaceOI* Geom_SurfaceOI::GetInverse(IUVSurface_QV* p) { return InverseOf<Geom_SurfaceOI>(p); }
@@ -69,7 +68,7 @@ Geom_SurfaceOI* Geom_SurfaceOI::GetInverse(IUVSurface_QV* p) { return InverseOf<
 // --- IUVSurface_QV
 
 HRESULT Geom_SurfaceOI::XUVSurface_QV::GetNormal(const double uv[2], WXVect* out) {
-  const opencascade::handle<Geom_Surface>& s = m_outer->surface;
+  const Handle(Geom_Surface)& s = m_outer->surface;
   if (s.IsNull()) return ERROR_INVALID_STATE;
   if (!uv) return DISP_E_PARAMNOTOPTIONAL;
   if (!out) return S_OK;
@@ -95,24 +94,17 @@ HRESULT Geom_SurfaceOI::XUVSurface_QV::GetIsoCurve(VARIANT_BOOL, double, IUnknow
 HRESULT Geom_SurfaceOI::XUVSurface_QV::GetPoint(const double*, WXVect*) { return E_NOTIMPL; }
 HRESULT Geom_SurfaceOI::XUVSurface_QV::GetTangent(const double*, VARIANT_BOOL, WXVect*) { return E_NOTIMPL; }
 HRESULT Geom_SurfaceOI::XUVSurface_QV::GetD1(const double*, WXVect*, WXVect*, WXVect*) { return E_NOTIMPL; }
-HRESULT Geom_SurfaceOI::XUVSurface_QV::GetD2(const double*, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*,
-                                             WXVect*) {
+HRESULT Geom_SurfaceOI::XUVSurface_QV::GetD2(const double*, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*) {
   return E_NOTIMPL;
 }
 HRESULT Geom_SurfaceOI::XUVSurface_QV::GetDN(const double*, int, int, WXVect*) { return E_NOTIMPL; }
 HRESULT Geom_SurfaceOI::XUVSurface_QV::ProjectPoint(const double*, double*) { return E_NOTIMPL; }
-HRESULT Geom_SurfaceOI::XUVSurface_QV::ProjectPointAll(const double*, I2DPointArray_QV**) {
-  return E_NOTIMPL;
-}
+HRESULT Geom_SurfaceOI::XUVSurface_QV::ProjectPointAll(const double*, I2DPointArray_QV**) { return E_NOTIMPL; }
 HRESULT Geom_SurfaceOI::XUVSurface_QV::GetPCurve(ICurve_QV*, ICurve2d_QV**) { return E_NOTIMPL; }
-HRESULT Geom_SurfaceOI::XUVSurface_QV::GetPCurveInRange(ICurve_QV*, double, double, ICurve2d_QV**) {
-  return E_NOTIMPL;
-}
-HRESULT Geom_SurfaceOI::XUVSurface_QV::IntersectSurface(IUVSurface_QV*, ICurveArray_QV**) {
-  return E_NOTIMPL;
-}
-HRESULT Geom_SurfaceOI::XUVSurface_QV::IntersectCurve(ICurve_QV*, IPointArray_QV**, IPointArray_QV**,
-                                                      ICurveArray_QV**, I2DPointArray_QV**) {
+HRESULT Geom_SurfaceOI::XUVSurface_QV::GetPCurveInRange(ICurve_QV*, double, double, ICurve2d_QV**) { return E_NOTIMPL; }
+HRESULT Geom_SurfaceOI::XUVSurface_QV::IntersectSurface(IUVSurface_QV*, ICurveArray_QV**) { return E_NOTIMPL; }
+HRESULT Geom_SurfaceOI::XUVSurface_QV::IntersectCurve(ICurve_QV*, IPointArray_QV**, IPointArray_QV**, ICurveArray_QV**,
+                                                      I2DPointArray_QV**) {
   return E_NOTIMPL;
 }
 HRESULT Geom_SurfaceOI::XUVSurface_QV::ProjectCurve(ICurve_QV*, ICurve_QV**) { return E_NOTIMPL; }
@@ -121,18 +113,14 @@ HRESULT Geom_SurfaceOI::XUVSurface_QV::GetRatioAtParams(const double*, double*) 
 HRESULT Geom_SurfaceOI::XUVSurface_QV::GetParamsAtRatio(const double*, double*) { return E_NOTIMPL; }
 HRESULT Geom_SurfaceOI::XUVSurface_QV::GetPointLocation(const double*, double, int*) { return E_NOTIMPL; }
 HRESULT Geom_SurfaceOI::XUVSurface_QV::GetCurveLocation(ICurve_QV*, double, int, int*) { return E_NOTIMPL; }
-HRESULT Geom_SurfaceOI::XUVSurface_QV::GetSurfaceLocation(IUVSurface_QV*, double, int, int*) {
-  return E_NOTIMPL;
-}
+HRESULT Geom_SurfaceOI::XUVSurface_QV::GetSurfaceLocation(IUVSurface_QV*, double, int, int*) { return E_NOTIMPL; }
 HRESULT Geom_SurfaceOI::XUVSurface_QV::GetFrame(const double*, IUnknown**) { return E_NOTIMPL; }
 
 // --- IRV_Geom_Surface: not available yet.
 
 HRESULT Geom_SurfaceOI::XRV_Geom_Surface::UReverse() { return E_NOTIMPL; }
 HRESULT Geom_SurfaceOI::XRV_Geom_Surface::VReverse() { return E_NOTIMPL; }
-HRESULT Geom_SurfaceOI::XRV_Geom_Surface::TransformParameters(double*, double*, IRV_gp_Trsf*) {
-  return E_NOTIMPL;
-}
+HRESULT Geom_SurfaceOI::XRV_Geom_Surface::TransformParameters(double*, double*, IRV_gp_Trsf*) { return E_NOTIMPL; }
 HRESULT Geom_SurfaceOI::XRV_Geom_Surface::Bounds(double*, double*, double*, double*) { return E_NOTIMPL; }
 HRESULT Geom_SurfaceOI::XRV_Geom_Surface::IsUClosed(VARIANT_BOOL*) { return E_NOTIMPL; }
 HRESULT Geom_SurfaceOI::XRV_Geom_Surface::IsVClosed(VARIANT_BOOL*) { return E_NOTIMPL; }
@@ -147,12 +135,11 @@ HRESULT Geom_SurfaceOI::XRV_Geom_Surface::IsCNu(int, VARIANT_BOOL*) { return E_N
 HRESULT Geom_SurfaceOI::XRV_Geom_Surface::IsCNv(int, VARIANT_BOOL*) { return E_NOTIMPL; }
 HRESULT Geom_SurfaceOI::XRV_Geom_Surface::D0(double, double, WXVect*) { return E_NOTIMPL; }
 HRESULT Geom_SurfaceOI::XRV_Geom_Surface::D1(double, double, WXVect*, WXVect*, WXVect*) { return E_NOTIMPL; }
-HRESULT Geom_SurfaceOI::XRV_Geom_Surface::D2(double, double, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*,
-                                             WXVect*) {
+HRESULT Geom_SurfaceOI::XRV_Geom_Surface::D2(double, double, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*) {
   return E_NOTIMPL;
 }
-HRESULT Geom_SurfaceOI::XRV_Geom_Surface::D3(double, double, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*,
-                                             WXVect*, WXVect*, WXVect*, WXVect*, WXVect*) {
+HRESULT Geom_SurfaceOI::XRV_Geom_Surface::D3(double, double, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*,
+                                             WXVect*, WXVect*, WXVect*, WXVect*) {
   return E_NOTIMPL;
 }
 HRESULT Geom_SurfaceOI::XRV_Geom_Surface::DN(double, double, int, int, WXVect*) { return E_NOTIMPL; }

@@ -22,7 +22,7 @@ class QV_API Geom_SurfaceOI : public GeometricObjectOI {
 
   Geom_SurfaceOI();
   // Takes over the given reference.
-  explicit Geom_SurfaceOI(opencascade::handle<Geom_Surface> s);
+  explicit Geom_SurfaceOI(Handle(Geom_Surface) s);
   Geom_SurfaceOI(const Geom_SurfaceOI& other);
   Geom_SurfaceOI& operator=(const Geom_SurfaceOI& other);
   ~Geom_SurfaceOI() override;
@@ -31,9 +31,9 @@ class QV_API Geom_SurfaceOI : public GeometricObjectOI {
 
   // A new wrapper on a copy of the surface; null when none is held.
   GeometricObjectOI* Clone() override;
-  opencascade::handle<Geom_Geometry> GetH() override;
+  Handle(Geom_Geometry) GetH() override;
   // A geometry that is no surface leaves the wrapper empty.
-  void AttachGeometry(const opencascade::handle<Geom_Geometry>& geometry) override;
+  void AttachGeometry(const Handle(Geom_Geometry)& geometry) override;
 
   // The wrapper behind an IUVSurface_QV pointer (only this class hands that interface out).
   static Geom_SurfaceOI* GetInverse(IUVSurface_QV* p);
@@ -60,8 +60,8 @@ class QV_API Geom_SurfaceOI : public GeometricObjectOI {
     HRESULT D1(double u, double v, WXVect* p, WXVect* d1u, WXVect* d1v) override;
     HRESULT D2(double u, double v, WXVect* p, WXVect* d1u, WXVect* d1v, WXVect* d2u, WXVect* d2v,
                WXVect* d2uv) override;
-    HRESULT D3(double u, double v, WXVect* p, WXVect* d1u, WXVect* d1v, WXVect* d2u, WXVect* d2v,
-               WXVect* d2uv, WXVect* d3u, WXVect* d3v, WXVect* d3uuv, WXVect* d3uvv) override;
+    HRESULT D3(double u, double v, WXVect* p, WXVect* d1u, WXVect* d1v, WXVect* d2u, WXVect* d2v, WXVect* d2uv,
+               WXVect* d3u, WXVect* d3v, WXVect* d3uuv, WXVect* d3uvv) override;
     HRESULT DN(double u, double v, int nu, int nv, WXVect* out) override;
     HRESULT Value(double u, double v, WXVect* out) override;
   };
@@ -114,7 +114,7 @@ class QV_API Geom_SurfaceOI : public GeometricObjectOI {
   XObject_QV m_xObject_QV{this};
 
  public:
-  opencascade::handle<Geom_Surface> surface;
+  Handle(Geom_Surface) surface;
 };
 
 }  // namespace QV

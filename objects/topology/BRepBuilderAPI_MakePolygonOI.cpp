@@ -1,5 +1,7 @@
 #include "objects/topology/BRepBuilderAPI_MakePolygonOI.h"
 
+#include <memory>
+
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <GeomPlate_BuildAveragePlane.hxx>
@@ -12,7 +14,6 @@
 #include <gp_Dir.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt.hxx>
-#include <memory>
 
 #include "objects/topology/TopoDS_WireOI.h"
 #include "platform/com/HandOut.h"
@@ -34,14 +35,13 @@ gp_Pln PolygonPlane(const WXPtrListBase2<WXPoint>& points) {
   const gp_Pnt p1 = ToPnt(*points.GetAt(0)), p2 = ToPnt(*points.GetAt(1)), p3 = ToPnt(*points.GetAt(2));
   if (n == 3) return gce_MakePln(p1, p2, p3).Value();
 
-  opencascade::handle<TColgp_HArray1OfPnt> all = new TColgp_HArray1OfPnt(1, n);
+  Handle(TColgp_HArray1OfPnt) all = new TColgp_HArray1OfPnt(1, n);
   for (int i = 0; i < n; ++i) all->SetValue(i + 1, ToPnt(*points.GetAt(i)));
   GeomPlate_BuildAveragePlane average(all, n, 1e-6, 1, 1);
   // Coincident or collinear leading points raise Standard_ConstructionError here.
   const gp_Dir winding = gp_Dir(gp_Vec(p1, p2)).Crossed(gp_Dir(gp_Vec(p1, p3)));
-  const opencascade::handle<Geom_Plane> plane = average.Plane();
-  if (plane.IsNull())
-    throw Standard_ConstructionError("GeomPlate_BuildAveragePlane: the points lie on a line");
+  const Handle(Geom_Plane) plane = average.Plane();
+  if (plane.IsNull()) throw Standard_ConstructionError("GeomPlate_BuildAveragePlane: the points lie on a line");
   const gp_Pln pln = plane->Pln();
   if (winding.Dot(pln.Axis().Direction()) >= -1e-10) return pln;
   return gp_Pln(gp_Ax3(pln.Location(), pln.Axis().Direction().Reversed(), pln.XAxis().Direction()));

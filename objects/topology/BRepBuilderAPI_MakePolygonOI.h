@@ -33,8 +33,7 @@ class QV_API BRepBuilderAPI_MakePolygonOI : public RefObj {
   int GetPointCount() const { return m_points.GetCount(); }
 
  private:
-  struct XRV_BRepBuilderAPI_MakePolygon
-      : InterfacePart<BRepBuilderAPI_MakePolygonOI, IRV_BRepBuilderAPI_MakePolygon> {
+  struct XRV_BRepBuilderAPI_MakePolygon : InterfacePart<BRepBuilderAPI_MakePolygonOI, IRV_BRepBuilderAPI_MakePolygon> {
     using InterfacePart::InterfacePart;
     HRESULT Add(const double point[3]) override;
     HRESULT Build(VARIANT_BOOL makeFace, IRV_TopoDS_Wire** out) override;

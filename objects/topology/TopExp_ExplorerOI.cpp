@@ -29,8 +29,7 @@ TopExp_ExplorerOI::TopExp_ExplorerOI() = default;
 
 TopExp_ExplorerOI::TopExp_ExplorerOI(const TopoDS_Shape& shape) : m_shape(&shape) {}
 
-TopExp_ExplorerOI::TopExp_ExplorerOI(const TopoDS_Shape* shape, RefObj* owner)
-    : OIObj(owner), m_shape(shape) {}
+TopExp_ExplorerOI::TopExp_ExplorerOI(const TopoDS_Shape* shape, RefObj* owner) : OIObj(owner), m_shape(shape) {}
 
 TopExp_ExplorerOI::TopExp_ExplorerOI(const TopExp_ExplorerOI& other) : OIObj(other), m_shape(other.m_shape) {}
 

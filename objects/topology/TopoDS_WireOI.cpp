@@ -13,9 +13,7 @@ TopoDS_WireOI::TopoDS_WireOI() { Construct(); }
 
 TopoDS_WireOI::TopoDS_WireOI(const TopoDS_Wire& wire) : m_shape(wire) { Construct(); }
 
-TopoDS_WireOI::TopoDS_WireOI(const TopoDS_WireOI& other) : RefObj(other), m_shape(other.m_shape) {
-  Construct();
-}
+TopoDS_WireOI::TopoDS_WireOI(const TopoDS_WireOI& other) : RefObj(other), m_shape(other.m_shape) { Construct(); }
 
 TopoDS_WireOI& TopoDS_WireOI::operator=(const TopoDS_WireOI& other) {
   RefObj::operator=(other);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+
 #include "platform/com/Status.h"
 #include "platform/com/com_error.h"
 
@@ -74,7 +75,8 @@ std::u16string Utf16FromUtf8(const std::string& in) {
         v = (v << 6) | (p[i + k] & 0x3F);
       }
       // Overlong forms, surrogates and values past U+10FFFF are not valid sequences.
-      if (ok && ((need == 3 && (v < 0x800 || (v >= 0xD800 && v <= 0xDFFF))) || (need == 4 && (v < 0x10000 || v > 0x10FFFF))))
+      if (ok &&
+          ((need == 3 && (v < 0x800 || (v >= 0xD800 && v <= 0xDFFF))) || (need == 4 && (v < 0x10000 || v > 0x10FFFF))))
         ok = false;
       if (ok) {
         cp = v;

@@ -2,6 +2,7 @@
 // Length-prefixed UTF-16 strings. A 32-bit byte count precedes the first unit, one zero unit
 // follows the last. A null BSTR counts as the empty string.
 #include <string>
+
 #include "platform/com/ComTypes.h"
 #include "platform/com/Export.h"
 

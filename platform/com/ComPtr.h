@@ -1,6 +1,7 @@
 #pragma once
 // Holds one interface reference for as long as it lives.
 #include <utility>
+
 #include "platform/com/IUnknown.h"
 
 template <class T>

@@ -5,8 +5,8 @@
 
 bool operator<(const GUID& a, const GUID& b) {
   auto key = [](const GUID& g) {
-    return std::make_tuple(g.Data1, g.Data2, g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3],
-                           g.Data4[4], g.Data4[5], g.Data4[6], g.Data4[7]);
+    return std::make_tuple(g.Data1, g.Data2, g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4],
+                           g.Data4[5], g.Data4[6], g.Data4[7]);
   };
   return key(a) < key(b);
 }

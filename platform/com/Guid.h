@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+
 #include "platform/com/Export.h"
 
 struct GUID {
@@ -20,10 +21,10 @@ using REFGUID = const GUID&;
 
 namespace guid_detail {
 constexpr uint32_t Hex(char c) {
-  return (c >= '0' && c <= '9') ? uint32_t(c - '0')
-       : (c >= 'a' && c <= 'f') ? uint32_t(c - 'a' + 10)
-       : (c >= 'A' && c <= 'F') ? uint32_t(c - 'A' + 10)
-       : throw "invalid hexadecimal digit in GUID text";
+  return (c >= '0' && c <= '9')   ? uint32_t(c - '0')
+         : (c >= 'a' && c <= 'f') ? uint32_t(c - 'a' + 10)
+         : (c >= 'A' && c <= 'F') ? uint32_t(c - 'A' + 10)
+                                  : throw "invalid hexadecimal digit in GUID text";
 }
 constexpr uint32_t Field(const char* t, int from, int digits) {
   uint32_t v = 0;

@@ -6,6 +6,6 @@
 
 struct IUnknown {
   virtual HRESULT QueryInterface(REFIID iid, void** out) = 0;  // slot 0
-  virtual ULONG AddRef() = 0;                                 // slot 1
-  virtual ULONG Release() = 0;                                // slot 2
+  virtual ULONG AddRef() = 0;                                  // slot 1
+  virtual ULONG Release() = 0;                                 // slot 2
 };

@@ -8,6 +8,7 @@
 //  4. dynamic_cast of the RefObj behind it to T; a wrong class gives null;
 //  5. `keep` holds the reference of step 2 until the caller has read what it needs.
 #include <cassert>
+
 #include "platform/com/ComPtr.h"
 #include "platform/com/IUnknown.h"
 #include "platform/com/Status.h"

@@ -4,6 +4,7 @@
 // identifier that no entry answers gives a null out-pointer and 0x80004002.
 #include <initializer_list>
 #include <vector>
+
 #include "platform/com/IUnknown.h"
 #include "platform/com/Status.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one exception type of the COM layer: carries the failing status.
 #include <exception>
+
 #include "platform/com/ComTypes.h"
 #include "platform/com/Export.h"
 

@@ -45,7 +45,7 @@ Handle(TColStd_HArray1OfBoolean) NewBoolArrayOf(const V& values) {
 }
 
 template <class V>
-void FillBoolArray(const V& values, Handle(TColStd_HArray1OfBoolean)& out) {
+void FillBoolArray(const V& values, Handle(TColStd_HArray1OfBoolean) & out) {
   RequireTarget(out, "CollectionsAdaptor::ToOccBoolArray");
   int i = 1;
   for (const auto& v : values) out->SetValue(i++, v != 0);
@@ -121,17 +121,17 @@ HRESULT CollectionsAdaptor::CopyOc(const NCollection_Array1<gp_Pnt>& a, IPointAr
   return HandOut(obj.release(), IID_IPointArray_QV, reinterpret_cast<void**>(out));
 }
 
-void CollectionsAdaptor::Copy(Handle(TColStd_HArray1OfReal)& target, const NCollection_Array1<double>& a) {
+void CollectionsAdaptor::Copy(Handle(TColStd_HArray1OfReal) & target, const NCollection_Array1<double>& a) {
   RequireTarget(target, "CollectionsAdaptor::Copy");
   target->ChangeArray1() = a;
 }
 
-void CollectionsAdaptor::Copy(Handle(TColgp_HArray1OfPnt2d)& target, const NCollection_Array1<gp_Pnt2d>& a) {
+void CollectionsAdaptor::Copy(Handle(TColgp_HArray1OfPnt2d) & target, const NCollection_Array1<gp_Pnt2d>& a) {
   RequireTarget(target, "CollectionsAdaptor::Copy");
   target->ChangeArray1() = a;
 }
 
-void CollectionsAdaptor::Copy(Handle(TColgp_HArray1OfPnt)& target, const NCollection_Array1<gp_Pnt>& a) {
+void CollectionsAdaptor::Copy(Handle(TColgp_HArray1OfPnt) & target, const NCollection_Array1<gp_Pnt>& a) {
   RequireTarget(target, "CollectionsAdaptor::Copy");
   target->ChangeArray1() = a;
 }
@@ -150,16 +150,16 @@ void CollectionsAdaptor::DoubleVectorToArray1OfReal2(const std::vector<double>& 
   for (size_t k = 0; k < v.size(); ++k) out.SetValue(int(k) + 1, v[k]);
 }
 
-void CollectionsAdaptor::ToOcc(const std::vector<double>& v, Handle(TColStd_HArray1OfReal)& out) {
+void CollectionsAdaptor::ToOcc(const std::vector<double>& v, Handle(TColStd_HArray1OfReal) & out) {
   RequireTarget(out, "CollectionsAdaptor::ToOcc");
   DoubleVectorToArray1OfReal2(v, out->ChangeArray1());
 }
 
-void CollectionsAdaptor::ToOccBoolArray(const std::vector<int>& v, Handle(TColStd_HArray1OfBoolean)& out) {
+void CollectionsAdaptor::ToOccBoolArray(const std::vector<int>& v, Handle(TColStd_HArray1OfBoolean) & out) {
   FillBoolArray(v, out);
 }
 
-void CollectionsAdaptor::ToOccBoolArray(const std::vector<bool>& v, Handle(TColStd_HArray1OfBoolean)& out) {
+void CollectionsAdaptor::ToOccBoolArray(const std::vector<bool>& v, Handle(TColStd_HArray1OfBoolean) & out) {
   FillBoolArray(v, out);
 }
 

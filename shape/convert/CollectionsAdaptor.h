@@ -13,12 +13,12 @@
 
 #include <NCollection_Array1.hxx>
 #include <NCollection_Array2.hxx>
-#include <TCollection_AsciiString.hxx>
-#include <TCollection_ExtendedString.hxx>
 #include <TColStd_HArray1OfBoolean.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TCollection_ExtendedString.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Pnt2d.hxx>
 #include <gp_Vec.hxx>
@@ -62,9 +62,9 @@ class QV_API CollectionsAdaptor {
   static HRESULT CopyOc(const NCollection_Array1<gp_Pnt>& a, IPointArray_QV** out);
   // OCCT array assignment into the handle's array: nothing when it is the same array; different
   // lengths raise Standard_DimensionMismatch; a null handle raises Standard_NullObject.
-  static void Copy(Handle(TColStd_HArray1OfReal)& target, const NCollection_Array1<double>& a);
-  static void Copy(Handle(TColgp_HArray1OfPnt2d)& target, const NCollection_Array1<gp_Pnt2d>& a);
-  static void Copy(Handle(TColgp_HArray1OfPnt)& target, const NCollection_Array1<gp_Pnt>& a);
+  static void Copy(Handle(TColStd_HArray1OfReal) & target, const NCollection_Array1<double>& a);
+  static void Copy(Handle(TColgp_HArray1OfPnt2d) & target, const NCollection_Array1<gp_Pnt2d>& a);
+  static void Copy(Handle(TColgp_HArray1OfPnt) & target, const NCollection_Array1<gp_Pnt>& a);
 
   // ---- Standard containers and host arrays to OCCT -------------------------------------------
   // New arrays (1, n); an empty vector gives an empty array with lower bound 1.
@@ -72,10 +72,10 @@ class QV_API CollectionsAdaptor {
   static NCollection_Array1<int>* IntVectorToArray1OfInt(const std::vector<int>& v);
   // Fill the given array from index 1 (a null handle raises Standard_NullObject).
   static void DoubleVectorToArray1OfReal2(const std::vector<double>& v, NCollection_Array1<double>& out);
-  static void ToOcc(const std::vector<double>& v, Handle(TColStd_HArray1OfReal)& out);
+  static void ToOcc(const std::vector<double>& v, Handle(TColStd_HArray1OfReal) & out);
   // Value != 0.
-  static void ToOccBoolArray(const std::vector<int>& v, Handle(TColStd_HArray1OfBoolean)& out);
-  static void ToOccBoolArray(const std::vector<bool>& v, Handle(TColStd_HArray1OfBoolean)& out);
+  static void ToOccBoolArray(const std::vector<int>& v, Handle(TColStd_HArray1OfBoolean) & out);
+  static void ToOccBoolArray(const std::vector<bool>& v, Handle(TColStd_HArray1OfBoolean) & out);
   static NCollection_Array1<gp_Pnt>* PointArrayToTColgp_Array1OfPnt(const PointArray& p);
   static void PointArrayToTColgp_Array1OfPnt(const PointArray& p, NCollection_Array1<gp_Pnt>& out);
   static NCollection_Array1<gp_Pnt2d>* PointArrayToTColgp_Array1OfPnt2d(const PointArray2D& p);

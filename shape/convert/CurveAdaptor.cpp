@@ -57,7 +57,7 @@ void AddHit(SetR1* onA, SetR1* onB, std::vector<bool>* tangential, double a0, do
   if (tangential) tangential->push_back(flag);
 }
 
-bool Attempt(const Handle(Geom_Curve)& a, const Handle(Geom_Curve)& b, const SMat& direction, double tolerance,
+bool Attempt(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, const SMat& direction, double tolerance,
              SetR1* onA, SetR1* onB, std::vector<bool>* tangential, bool* examined) {
   const gp_Dir dir(direction[0], direction[1], direction[2]);
   const gp_Vec dirVec(dir);
@@ -100,11 +100,10 @@ bool Attempt(const Handle(Geom_Curve)& a, const Handle(Geom_Curve)& b, const SMa
 }
 
 // One attempt into fresh sets; its hits reach the caller only when it answers true.
-bool StagedAttempt(const Handle(Geom_Curve)& a, const Handle(Geom_Curve)& b, const double* direction,
+bool StagedAttempt(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, const double* direction,
                    double tolerance, SetR1* onA, SetR1* onB, std::vector<bool>* tangential) {
   Hits hits;
-  if (!Attempt(a, b, SMat(direction), tolerance, &hits.onA, &hits.onB, &hits.tangential, &hits.examined))
-    return false;
+  if (!Attempt(a, b, SMat(direction), tolerance, &hits.onA, &hits.onB, &hits.tangential, &hits.examined)) return false;
   AppendSet(hits.onA, onA);
   AppendSet(hits.onB, onB);
   if (tangential && hits.examined) *tangential = hits.tangential;
@@ -112,8 +111,8 @@ bool StagedAttempt(const Handle(Geom_Curve)& a, const Handle(Geom_Curve)& b, con
 }
 
 // Last resort: the extrema of the two curves closer than the tolerance, as point hits.
-bool ExtremaHits(const Handle(Geom_Curve)& a, const Handle(Geom_Curve)& b, double tolerance, SetR1* onA,
-                 SetR1* onB, std::vector<bool>* tangential) {
+bool ExtremaHits(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, double tolerance, SetR1* onA, SetR1* onB,
+                 std::vector<bool>* tangential) {
   GeomAPI_ExtremaCurveCurve ext(a, b);
   if (ext.NbExtrema() == 0 || !(tolerance > ext.LowerDistance())) return false;
   Hits hits;
@@ -131,31 +130,31 @@ bool ExtremaHits(const Handle(Geom_Curve)& a, const Handle(Geom_Curve)& b, doubl
 
 }  // namespace
 
-Range CurveAdaptor::GetRange(const Handle(Geom_Curve)& curve) {
+Range CurveAdaptor::GetRange(const Handle(Geom_Curve) & curve) {
   if (curve.IsNull()) return Range();
   return Range(curve->FirstParameter(), curve->LastParameter());
 }
 
-double CurveAdaptor::GetLimit(const Handle(Geom_Curve)& curve, int end) { return GetRange(curve).GetLimit(end); }
+double CurveAdaptor::GetLimit(const Handle(Geom_Curve) & curve, int end) { return GetRange(curve).GetLimit(end); }
 
-double CurveAdaptor::GetParamAtRatio(const Handle(Geom_Curve)& curve, double ratio) {
+double CurveAdaptor::GetParamAtRatio(const Handle(Geom_Curve) & curve, double ratio) {
   return GetRange(curve).GetPoint(ratio);
 }
 
-void CurveAdaptor::GetPoint(const Handle(Geom_Curve)& curve, double t, SMat& out) {
+void CurveAdaptor::GetPoint(const Handle(Geom_Curve) & curve, double t, SMat& out) {
   if (curve.IsNull()) return;
   MatrOCCAdaptor::CopyPoint(out, curve->Value(t));
 }
 
-void CurveAdaptor::GetPointRatio(const Handle(Geom_Curve)& curve, double ratio, SMat& out) {
+void CurveAdaptor::GetPointRatio(const Handle(Geom_Curve) & curve, double ratio, SMat& out) {
   GetPoint(curve, GetParamAtRatio(curve, ratio), out);
 }
 
-void CurveAdaptor::GetEnd(const Handle(Geom_Curve)& curve, int end, SMat& out) {
+void CurveAdaptor::GetEnd(const Handle(Geom_Curve) & curve, int end, SMat& out) {
   GetPoint(curve, GetLimit(curve, end), out);
 }
 
-void CurveAdaptor::GetTangent(const Handle(Geom_Curve)& curve, double t, SMat& out) {
+void CurveAdaptor::GetTangent(const Handle(Geom_Curve) & curve, double t, SMat& out) {
   if (curve.IsNull()) return;
   gp_Pnt p;
   gp_Vec v;
@@ -167,7 +166,7 @@ gp_Pnt CurveAdaptor::GetPoint(const gp_Lin& line, double t) {
   return gp_Pnt(line.Location().XYZ() + t * line.Direction().XYZ());
 }
 
-double CurveAdaptor::GetParameter(const Handle(Geom_Curve)& curve, const SMat& point) {
+double CurveAdaptor::GetParameter(const Handle(Geom_Curve) & curve, const SMat& point) {
   double param = 0.0;
   if (curve.IsNull()) return param;
   gp_Pnt p, proj;
@@ -176,11 +175,11 @@ double CurveAdaptor::GetParameter(const Handle(Geom_Curve)& curve, const SMat& p
   return param;
 }
 
-bool CurveAdaptor::IsFiniteRange(const Handle(Geom_Curve)& curve) {
+bool CurveAdaptor::IsFiniteRange(const Handle(Geom_Curve) & curve) {
   return !curve.IsNull() && !GetRange(curve).IsUnlimited();
 }
 
-void CurveAdaptor::GetSampling(const Handle(Geom_Curve)& curve, int n, PointArray& out) {
+void CurveAdaptor::GetSampling(const Handle(Geom_Curve) & curve, int n, PointArray& out) {
   if (n < 2 || curve.IsNull()) return;
   const Range r = GetRange(curve);
   for (int i = 0; i < n; ++i) {
@@ -190,7 +189,7 @@ void CurveAdaptor::GetSampling(const Handle(Geom_Curve)& curve, int n, PointArra
   }
 }
 
-void CurveAdaptor::GetSampling(const Handle(Geom2d_Curve)& curve, double deflection, PointArray2D& out) {
+void CurveAdaptor::GetSampling(const Handle(Geom2d_Curve) & curve, double deflection, PointArray2D& out) {
   if (curve.IsNull()) return;
   Geom2dAdaptor_Curve adaptor(curve);
   GCPnts_QuasiUniformDeflection sampler(adaptor, deflection, GeomAbs_C1);
@@ -201,7 +200,7 @@ void CurveAdaptor::GetSampling(const Handle(Geom2d_Curve)& curve, double deflect
   }
 }
 
-Range CurveAdaptor::GetSamplingRangeInfiniteCurve(const Handle(Geom_Curve)& curve, const Box& box, double scale) {
+Range CurveAdaptor::GetSamplingRangeInfiniteCurve(const Handle(Geom_Curve) & curve, const Box& box, double scale) {
   Range result;
   if (curve.IsNull() || box.IsEmpty()) return result;
   Box scaled = box;
@@ -214,7 +213,7 @@ Range CurveAdaptor::GetSamplingRangeInfiniteCurve(const Handle(Geom_Curve)& curv
   return result;
 }
 
-bool CurveAdaptor::IsDegenerate(const Handle(Geom_Curve)& curve, double tolerance, int n) {
+bool CurveAdaptor::IsDegenerate(const Handle(Geom_Curve) & curve, double tolerance, int n) {
   if (curve.IsNull()) return true;
   const int m = n < 3 ? 5 : n;
   PointArray points;
@@ -224,7 +223,7 @@ bool CurveAdaptor::IsDegenerate(const Handle(Geom_Curve)& curve, double toleranc
   return true;
 }
 
-bool CurveAdaptor::IsSame(const Handle(Geom_Curve)& a, const Handle(Geom_Curve)& b, double tolerance) {
+bool CurveAdaptor::IsSame(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, double tolerance) {
   if (a.IsNull() || b.IsNull()) return false;
   Range ra = GetRange(a);
   if (!Range::IsSame(ra, GetRange(b), tolerance)) return false;
@@ -243,7 +242,7 @@ bool CurveAdaptor::IsSame(const gp_Lin& a, const gp_Lin& b, double tolerance) {
   return a.Direction().Angle(b.Direction()) <= tolerance && a.Location().Distance(b.Location()) <= tolerance;
 }
 
-double CurveAdaptor::Dist(const Handle(Geom_Curve)& a, const Handle(Geom_Curve)& b,
+double CurveAdaptor::Dist(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b,
                           std::vector<std::pair<double, double>>* params) {
   if (a.IsNull() || b.IsNull()) return kNotAvailable;
   try {
@@ -262,7 +261,7 @@ double CurveAdaptor::Dist(const Handle(Geom_Curve)& a, const Handle(Geom_Curve)&
   }
 }
 
-bool CurveAdaptor::GetIntersection(const Handle(Geom_Curve)& a, const Handle(Geom_Curve)& b, double tolerance,
+bool CurveAdaptor::GetIntersection(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, double tolerance,
                                    SetR1* onA, SetR1* onB, std::vector<bool>* tangential) {
   if (a.IsNull() || b.IsNull()) return false;
   try {
@@ -280,8 +279,8 @@ bool CurveAdaptor::GetIntersection(const Handle(Geom_Curve)& a, const Handle(Geo
   }
 }
 
-double CurveAdaptor::GetFirstIntersection(const Handle(Geom_Curve)& a, const Handle(Geom_Curve)& b,
-                                          double tolerance, double* paramOnB) {
+double CurveAdaptor::GetFirstIntersection(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, double tolerance,
+                                          double* paramOnB) {
   SetR1 onA, onB;
   std::vector<bool> flags;
   if (!GetIntersection(a, b, tolerance, &onA, &onB, &flags)) return kNotAvailable;
@@ -296,17 +295,17 @@ double CurveAdaptor::GetFirstIntersection(const Handle(Geom_Curve)& a, const Han
   return first;
 }
 
-bool CurveAdaptor::getIntersection(const Handle(Geom_Curve)& a, const Handle(Geom_Curve)& b, const SMat& direction,
+bool CurveAdaptor::getIntersection(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, const SMat& direction,
                                    double tolerance, SetR1* onA, SetR1* onB, std::vector<bool>* tangential) {
   return Attempt(a, b, direction, tolerance, onA, onB, tangential, nullptr);
 }
 
-Handle(Geom2d_Curve) CurveAdaptor::getProjection(const Handle(Geom_Curve)& curve, const Handle(Geom_Surface)& plane) {
+Handle(Geom2d_Curve) CurveAdaptor::getProjection(const Handle(Geom_Curve) & curve, const Handle(Geom_Surface) & plane) {
   const Handle(Geom_Curve) projected = GeomProjLib::Project(curve, plane);
   return GeomProjLib::Curve2d(projected, plane);
 }
 
-ETri CurveAdaptor::isIntersection(const Handle(Geom_Curve)& a, const Handle(Geom_Curve)& b, double ta, double tb,
+ETri CurveAdaptor::isIntersection(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, double ta, double tb,
                                   double tolerance, const gp_Vec& direction, bool* tangential) {
   gp_Pnt pa, pb;
   gp_Vec va, vb;
@@ -322,7 +321,7 @@ ETri CurveAdaptor::isIntersection(const Handle(Geom_Curve)& a, const Handle(Geom
   return ETri_True;
 }
 
-ETri CurveAdaptor::SlideEndPoint(Handle(Geom_Curve)& curve, int end, const Point_QV& point) {
+ETri CurveAdaptor::SlideEndPoint(Handle(Geom_Curve) & curve, int end, const Point_QV& point) {
   if (curve.IsNull()) return ETri_False;
   gp_Pnt p;
   MatrOCCAdaptor::Point_QVTo(point, p);
@@ -343,7 +342,7 @@ ETri CurveAdaptor::SlideEndPoint(Handle(Geom_Curve)& curve, int end, const Point
   return ETri_Undetermined;
 }
 
-Handle(Geom_BSplineCurve) CurveAdaptor::EmbedInto3D(const Handle(Geom2d_BSplineCurve)& curve) {
+Handle(Geom_BSplineCurve) CurveAdaptor::EmbedInto3D(const Handle(Geom2d_BSplineCurve) & curve) {
   if (curve.IsNull()) return Handle(Geom_BSplineCurve)();
   const TColgp_Array1OfPnt2d& poles2d = curve->Poles();
   TColgp_Array1OfPnt poles(poles2d.Lower(), poles2d.Upper());
@@ -356,7 +355,7 @@ Handle(Geom_BSplineCurve) CurveAdaptor::EmbedInto3D(const Handle(Geom2d_BSplineC
   return new Geom_BSplineCurve(poles, curve->Knots(), curve->Multiplicities(), curve->Degree(), curve->IsPeriodic());
 }
 
-void CurveAdaptor::Copy2DLine(Ray2D& out, const Handle(Geom2d_Line)& line) {
+void CurveAdaptor::Copy2DLine(Ray2D& out, const Handle(Geom2d_Line) & line) {
   if (line.IsNull()) return;
   MatrOCCAdaptor::CopyGeom2d_Line(out, line);
 }

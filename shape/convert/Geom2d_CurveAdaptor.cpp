@@ -21,7 +21,7 @@ constexpr double kHugeRectangle = 1e10;
 constexpr double kNeighbourhood = 100.0;
 }  // namespace
 
-void Geom2d_CurveAdaptor::CopyTo(const Ray2D& ray, const Handle(Geom2d_Line)& line) {
+void Geom2d_CurveAdaptor::CopyTo(const Ray2D& ray, const Handle(Geom2d_Line) & line) {
   if (line.IsNull()) return;
   Handle(Geom2d_Line) target = line;
   MatrOCCAdaptor::Lineal2D_to_Geom2d_Line(ray, target);
@@ -36,7 +36,7 @@ Handle(Geom2d_Curve) Geom2d_CurveAdaptor::GetRectangeSide(const Range2D& rect, i
   return new Geom2d_Line(origin, direction);
 }
 
-bool Geom2d_CurveAdaptor::GetNearestPoint(const Handle(Geom2d_Curve)& curve, const QV2D& point, QV2D* nearest,
+bool Geom2d_CurveAdaptor::GetNearestPoint(const Handle(Geom2d_Curve) & curve, const QV2D& point, QV2D* nearest,
                                           double* param, double* dist) {
   if (!curve.IsNull()) {
     gp_Pnt2d p;
@@ -53,20 +53,20 @@ bool Geom2d_CurveAdaptor::GetNearestPoint(const Handle(Geom2d_Curve)& curve, con
   return false;
 }
 
-bool Geom2d_CurveAdaptor::GetNearestPoint(const Handle(Geom2d_Curve)& curve, const QV2D* point, QV2D* nearest,
+bool Geom2d_CurveAdaptor::GetNearestPoint(const Handle(Geom2d_Curve) & curve, const QV2D* point, QV2D* nearest,
                                           double* param, double* dist) {
   if (point) return GetNearestPoint(curve, *point, nearest, param, dist);
   if (param) *param = kNoParameter;
   return false;
 }
 
-PointVs2dCurveLocation_QV Geom2d_CurveAdaptor::GetPointLocation(const Handle(Geom2d_Curve)& curve,
-                                                                const QV2D* point, double tolerance) {
+PointVs2dCurveLocation_QV Geom2d_CurveAdaptor::GetPointLocation(const Handle(Geom2d_Curve) & curve, const QV2D* point,
+                                                                double tolerance) {
   return point ? GetPointLocation(curve, *point, tolerance) : PointVs2dCurveLocation_Undefined;
 }
 
-PointVs2dCurveLocation_QV Geom2d_CurveAdaptor::GetPointLocation(const Handle(Geom2d_Curve)& curve,
-                                                                const QV2D& point, double tolerance) {
+PointVs2dCurveLocation_QV Geom2d_CurveAdaptor::GetPointLocation(const Handle(Geom2d_Curve) & curve, const QV2D& point,
+                                                                double tolerance) {
   QV2D foot{0.0, 0.0};
   double t = 0.0;
   if (curve.IsNull() || !GetNearestPoint(curve, point, &foot, &t, nullptr)) return PointVs2dCurveLocation_Undefined;
@@ -92,7 +92,7 @@ PointVs2dCurveLocation_QV Geom2d_CurveAdaptor::GetPointLocation(const Handle(Geo
   return tangent.CrossProd(p - f) > 0.0 ? PointVs2dCurveLocation_Left : PointVs2dCurveLocation_Right;
 }
 
-ETri Geom2d_CurveAdaptor::FindDirectionRectangleCrossedIn(const Range2D& rect, const Handle(Geom2d_Curve)& curve,
+ETri Geom2d_CurveAdaptor::FindDirectionRectangleCrossedIn(const Range2D& rect, const Handle(Geom2d_Curve) & curve,
                                                           bool* increasing) {
   if (curve.IsNull()) return ETri_Undetermined;
   bool crossed[4] = {false, false, false, false};
@@ -122,7 +122,7 @@ ETri Geom2d_CurveAdaptor::FindDirectionRectangleCrossedIn(const Range2D& rect, c
   return ETri_Undetermined;
 }
 
-int Geom2d_CurveAdaptor::GetIntersectionRectangle(const Range2D& rect, const Handle(Geom2d_Curve)& curve,
+int Geom2d_CurveAdaptor::GetIntersectionRectangle(const Range2D& rect, const Handle(Geom2d_Curve) & curve,
                                                   std::vector<QV2D>* points, std::vector<Range>* segments) {
   if (curve.IsNull()) return 0;
   int count = 0;
@@ -139,14 +139,13 @@ int Geom2d_CurveAdaptor::GetIntersectionRectangle(const Range2D& rect, const Han
     for (int j = 1; j <= inter.NbSegments(); ++j) {
       Handle(Geom2d_Curve) onCurve, onSide;
       inter.Segment(j, onCurve, onSide);
-      if (!onCurve.IsNull() && segments)
-        segments->emplace_back(onCurve->FirstParameter(), onCurve->LastParameter());
+      if (!onCurve.IsNull() && segments) segments->emplace_back(onCurve->FirstParameter(), onCurve->LastParameter());
     }
   }
   return count;
 }
 
-Range Geom2d_CurveAdaptor::GetIntersectionRectangleCurveRange(const Range2D& rect, const Handle(Geom2d_Curve)& curve) {
+Range Geom2d_CurveAdaptor::GetIntersectionRectangleCurveRange(const Range2D& rect, const Handle(Geom2d_Curve) & curve) {
   Range result;
   if (curve.IsNull() || rect.IsEmpty()) return result;
   Range2D r = rect;
@@ -171,7 +170,7 @@ Range Geom2d_CurveAdaptor::GetIntersectionRectangleCurveRange(const Range2D& rec
   return result;
 }
 
-void Geom2d_CurveAdaptor::GetBoundingRectBySampling(const Handle(Geom2d_Curve)& curve, int n, Range2D& rect) {
+void Geom2d_CurveAdaptor::GetBoundingRectBySampling(const Handle(Geom2d_Curve) & curve, int n, Range2D& rect) {
   if (curve.IsNull()) return;
   const Range r(curve->FirstParameter(), curve->LastParameter());
   const int m = std::max(n - 1, 2);

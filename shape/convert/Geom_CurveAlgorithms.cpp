@@ -57,7 +57,7 @@ int Geom_CurveAlgorithms::GetPointLocation(const SMat& point, double tolerance) 
   }
 }
 
-bool Geom_CurveAlgorithms::IsSameCurve(const Handle(Geom_Curve)& other, double tolerance) const {
+bool Geom_CurveAlgorithms::IsSameCurve(const Handle(Geom_Curve) & other, double tolerance) const {
   if (other.IsNull() || m_curve.IsNull()) return false;
   const Range range = CurveAdaptor::GetRange(m_curve);
   if (!Range::IsSame(range, CurveAdaptor::GetRange(other), tolerance)) return false;
@@ -71,7 +71,7 @@ bool Geom_CurveAlgorithms::IsSameCurve(const Handle(Geom_Curve)& other, double t
   return true;
 }
 
-Range Geom_CurveAlgorithms::GetSurfaceSphereRange(const Handle(Geom_Surface)& surface) const {
+Range Geom_CurveAlgorithms::GetSurfaceSphereRange(const Handle(Geom_Surface) & surface) const {
   if (surface.IsNull()) return Range();
   Sphere sphere;
   SurfaceAdaptor::GetBoundingSphere(surface, sphere);
@@ -80,8 +80,8 @@ Range Geom_CurveAlgorithms::GetSurfaceSphereRange(const Handle(Geom_Surface)& su
   return Range(t - sphere.radius, t + sphere.radius);
 }
 
-Handle(Geom_Curve) Geom_CurveAlgorithms::TrimToSurface(Handle(Geom_Curve)& out,
-                                                       const Handle(Geom_Surface)& surface) const {
+Handle(Geom_Curve) Geom_CurveAlgorithms::TrimToSurface(Handle(Geom_Curve) & out,
+                                                       const Handle(Geom_Surface) & surface) const {
   Range range = GetSurfaceSphereRange(surface);
   if (range.IsEmpty()) {
     out.Nullify();
@@ -92,13 +92,13 @@ Handle(Geom_Curve) Geom_CurveAlgorithms::TrimToSurface(Handle(Geom_Curve)& out,
   return out;
 }
 
-Handle(Geom_Curve) Geom_CurveAlgorithms::TrimCurveToSurface(const Handle(Geom_Surface)& surface) const {
+Handle(Geom_Curve) Geom_CurveAlgorithms::TrimCurveToSurface(const Handle(Geom_Surface) & surface) const {
   Handle(Geom_Curve) out;
   return TrimToSurface(out, surface);
 }
 
-Handle(Geom_Curve) Geom_CurveAlgorithms::TrimCurveToSurface(const Handle(Geom_Curve)& curve,
-                                                            const Handle(Geom_Surface)& surface) {
+Handle(Geom_Curve) Geom_CurveAlgorithms::TrimCurveToSurface(const Handle(Geom_Curve) & curve,
+                                                            const Handle(Geom_Surface) & surface) {
   Handle(Geom_Curve) out;
   return Geom_CurveAlgorithms(curve).TrimToSurface(out, surface);
 }

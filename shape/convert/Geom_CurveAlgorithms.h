@@ -16,7 +16,7 @@ class QV_API Geom_CurveAlgorithms {
   // Codes of GetPointLocation.
   enum PointLocation { NoProjection = 0, Off = 1, AtStart = 2, AtEnd = 3, On = 4 };
 
-  explicit Geom_CurveAlgorithms(opencascade::handle<Geom_Curve> curve);
+  explicit Geom_CurveAlgorithms(Handle(Geom_Curve) curve);
   virtual ~Geom_CurveAlgorithms();
 
   // The first orthogonal projection; without one, the nearer end when the curve runs away from
@@ -25,21 +25,21 @@ class QV_API Geom_CurveAlgorithms {
   // See PointLocation: 2 and 3 where the foot lies at the start or end of the range.
   int GetPointLocation(const SMat& point, double tolerance) const;
   // Same ranges and the same points at nine common parameters, within the tolerance.
-  bool IsSameCurve(const opencascade::handle<Geom_Curve>& other, double tolerance) const;
+  bool IsSameCurve(const Handle(Geom_Curve)& other, double tolerance) const;
   // [t - r, t + r] about the projection t of the centre of the surface's bounding sphere of
   // radius r; empty when the centre does not project.
-  Range GetSurfaceSphereRange(const opencascade::handle<Geom_Surface>& surface) const;
+  Range GetSurfaceSphereRange(const Handle(Geom_Surface)& surface) const;
   // `out` := the curve trimmed to ten times GetSurfaceSphereRange, null when that is empty;
   // answers `out`.
-  opencascade::handle<Geom_Curve> TrimToSurface(opencascade::handle<Geom_Curve>& out,
-                                                const opencascade::handle<Geom_Surface>& surface) const;
+  Handle(Geom_Curve) TrimToSurface(Handle(Geom_Curve)& out,
+                                                const Handle(Geom_Surface)& surface) const;
   // TrimToSurface into a new handle.
-  opencascade::handle<Geom_Curve> TrimCurveToSurface(const opencascade::handle<Geom_Surface>& surface) const;
-  static opencascade::handle<Geom_Curve> TrimCurveToSurface(const opencascade::handle<Geom_Curve>& curve,
-                                                            const opencascade::handle<Geom_Surface>& surface);
+  Handle(Geom_Curve) TrimCurveToSurface(const Handle(Geom_Surface)& surface) const;
+  static Handle(Geom_Curve) TrimCurveToSurface(const Handle(Geom_Curve)& curve,
+                                                            const Handle(Geom_Surface)& surface);
 
  private:
-  opencascade::handle<Geom_Curve> m_curve;
+  Handle(Geom_Curve) m_curve;
 };
 
 }  // namespace QV

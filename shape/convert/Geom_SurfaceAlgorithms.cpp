@@ -41,7 +41,7 @@ int CommonLocation(int count, Locate locate) {
 
 }  // namespace
 
-PointVsSurfaceLocation_QV Geom_SurfaceAlgorithms::GetPointLocation(const Handle(Geom_Surface)& s, const gp_Pnt& p,
+PointVsSurfaceLocation_QV Geom_SurfaceAlgorithms::GetPointLocation(const Handle(Geom_Surface) & s, const gp_Pnt& p,
                                                                    double tol) {
   if (tol < kMinTolerance || s.IsNull()) return PointVsSurfaceLocation_Undetermined;
   GeomAPI_ProjectPointOnSurf projection(p, s, Extrema_ExtAlgo_Grad);
@@ -60,7 +60,7 @@ PointVsSurfaceLocation_QV Geom_SurfaceAlgorithms::GetPointLocation(const Handle(
   return PointVsSurfaceLocation_Beside;
 }
 
-int Geom_SurfaceAlgorithms::GetCurveLocation(const Handle(Geom_Surface)& s, const Handle(Geom_Curve)& c, double tol,
+int Geom_SurfaceAlgorithms::GetCurveLocation(const Handle(Geom_Surface) & s, const Handle(Geom_Curve) & c, double tol,
                                              int samples) {
   if (tol < kMinTolerance || s.IsNull() || c.IsNull()) return CurveUndetermined;
   GeomAPI_IntCS inter(c, s);
@@ -114,7 +114,7 @@ int Geom_SurfaceAlgorithms::GetCurveLocation(const Handle(Geom_Surface)& s, cons
   }
 }
 
-int Geom_SurfaceAlgorithms::GetSurfaceLocation(const Handle(Geom_Surface)& a, const Handle(Geom_Surface)& b,
+int Geom_SurfaceAlgorithms::GetSurfaceLocation(const Handle(Geom_Surface) & a, const Handle(Geom_Surface) & b,
                                                double tol, int samples) {
   if (tol < kMinTolerance || a.IsNull() || b.IsNull()) return SurfaceUndetermined;
   GeomInt_IntSS inter;
@@ -134,8 +134,8 @@ int Geom_SurfaceAlgorithms::GetSurfaceLocation(const Handle(Geom_Surface)& a, co
   return SurfaceAdaptor::MirrorLocation(GetSampledLocation(params, b, a, tol));
 }
 
-int Geom_SurfaceAlgorithms::GetSampledLocation(const int params[2], const Handle(Geom_Surface)& a,
-                                               const Handle(Geom_Surface)& b, double tol) {
+int Geom_SurfaceAlgorithms::GetSampledLocation(const int params[2], const Handle(Geom_Surface) & a,
+                                               const Handle(Geom_Surface) & b, double tol) {
   if (a.IsNull() || b.IsNull()) return SurfaceUndetermined;
   Range2D range;
   SurfaceAdaptor::GetUVRange(range, b);
@@ -171,7 +171,7 @@ int Geom_SurfaceAlgorithms::GetSampledLocation(const int params[2], const Handle
   }
 }
 
-bool Geom_SurfaceAlgorithms::IsSameSurface(const Handle(Geom_Surface)& a, const Handle(Geom_Surface)& b, double tol) {
+bool Geom_SurfaceAlgorithms::IsSameSurface(const Handle(Geom_Surface) & a, const Handle(Geom_Surface) & b, double tol) {
   if (a.IsNull() || b.IsNull()) return false;
   Range2D ra, rb;
   SurfaceAdaptor::GetUVRange(ra, a);
@@ -189,7 +189,7 @@ bool Geom_SurfaceAlgorithms::IsSameSurface(const Handle(Geom_Surface)& a, const 
   return true;
 }
 
-void Geom_SurfaceAlgorithms::GetNormal(const Handle(Geom_Surface)& s, const double uv[2], SMat& n) {
+void Geom_SurfaceAlgorithms::GetNormal(const Handle(Geom_Surface) & s, const double uv[2], SMat& n) {
   if (s.IsNull()) return;
   gp_Pnt p;
   gp_Vec du, dv;
@@ -200,7 +200,7 @@ void Geom_SurfaceAlgorithms::GetNormal(const Handle(Geom_Surface)& s, const doub
   n.CrossProdNormalized(a, b);
 }
 
-double Geom_SurfaceAlgorithms::GetNormalsAngle(const Handle(Geom_Surface)& a, const Handle(Geom_Surface)& b,
+double Geom_SurfaceAlgorithms::GetNormalsAngle(const Handle(Geom_Surface) & a, const Handle(Geom_Surface) & b,
                                                const SMat& p) {
   double uvA[2] = {0.0, 0.0}, uvB[2] = {0.0, 0.0};
   if (!SurfaceAdaptor::ProjectPoint(a, p, nullptr, uvA) || !SurfaceAdaptor::ProjectPoint(b, p, nullptr, uvB))
@@ -210,8 +210,8 @@ double Geom_SurfaceAlgorithms::GetNormalsAngle(const Handle(Geom_Surface)& a, co
   return gp_Dir(nA[0], nA[1], nA[2]).Angle(gp_Dir(nB[0], nB[1], nB[2]));
 }
 
-bool Geom_SurfaceAlgorithms::IsTangentAlong(const Handle(Geom_Surface)& a, const Handle(Geom_Surface)& b,
-                                            const Handle(Geom_Curve)& c, double tol, int n) {
+bool Geom_SurfaceAlgorithms::IsTangentAlong(const Handle(Geom_Surface) & a, const Handle(Geom_Surface) & b,
+                                            const Handle(Geom_Curve) & c, double tol, int n) {
   if (n < 2) return false;
   PointArray points;
   CurveAdaptor::GetSampling(c, n, points);

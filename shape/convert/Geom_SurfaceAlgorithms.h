@@ -27,30 +27,30 @@ class QV_API Geom_SurfaceAlgorithms {
 
   // 0 for a null surface, a tolerance below 1e-10 or no projection; 4 within the tolerance;
   // else 3 or 2 by the side of the normal the offset lies on, 1 when it is not along the normal.
-  static PointVsSurfaceLocation_QV GetPointLocation(const opencascade::handle<Geom_Surface>& s, const gp_Pnt& p,
+  static PointVsSurfaceLocation_QV GetPointLocation(const Handle(Geom_Surface)& s, const gp_Pnt& p,
                                                     double tol);
   // See CurveLocation. Without any intersection the curve is located by `samples` points (at
   // least 3; none when negative).
-  static int GetCurveLocation(const opencascade::handle<Geom_Surface>& s, const opencascade::handle<Geom_Curve>& c,
+  static int GetCurveLocation(const Handle(Geom_Surface)& s, const Handle(Geom_Curve)& c,
                               double tol, int samples);
   // See SurfaceLocation.
-  static int GetSurfaceLocation(const opencascade::handle<Geom_Surface>& a, const opencascade::handle<Geom_Surface>& b,
+  static int GetSurfaceLocation(const Handle(Geom_Surface)& a, const Handle(Geom_Surface)& b,
                                 double tol, int samples);
   // Relation of b to a from b's points: params[0] the grid size, params[1] negative for no sampling.
-  static int GetSampledLocation(const int params[2], const opencascade::handle<Geom_Surface>& a,
-                                const opencascade::handle<Geom_Surface>& b, double tol);
+  static int GetSampledLocation(const int params[2], const Handle(Geom_Surface)& a,
+                                const Handle(Geom_Surface)& b, double tol);
   // Same parameter bounds and the same points on a 7 x 7 grid, within tol.
-  static bool IsSameSurface(const opencascade::handle<Geom_Surface>& a, const opencascade::handle<Geom_Surface>& b,
+  static bool IsSameSurface(const Handle(Geom_Surface)& a, const Handle(Geom_Surface)& b,
                             double tol);
   // The unit normal D1U x D1V at uv; n is left unchanged where that cross product vanishes.
-  static void GetNormal(const opencascade::handle<Geom_Surface>& s, const double uv[2], SMat& n);
+  static void GetNormal(const Handle(Geom_Surface)& s, const double uv[2], SMat& n);
   // The angle (0 .. pi) between the normals of a and b at p's projections; 1e307 when p does not
   // project on either or a normal there fails.
-  static double GetNormalsAngle(const opencascade::handle<Geom_Surface>& a, const opencascade::handle<Geom_Surface>& b,
+  static double GetNormalsAngle(const Handle(Geom_Surface)& a, const Handle(Geom_Surface)& b,
                                 const SMat& p);
   // The normals of a and b stay within tol (radians) of each other at n points along c.
-  static bool IsTangentAlong(const opencascade::handle<Geom_Surface>& a, const opencascade::handle<Geom_Surface>& b,
-                             const opencascade::handle<Geom_Curve>& c, double tol, int n);
+  static bool IsTangentAlong(const Handle(Geom_Surface)& a, const Handle(Geom_Surface)& b,
+                             const Handle(Geom_Curve)& c, double tol, int n);
 };
 
 }  // namespace QV

@@ -25,7 +25,7 @@ SMat SMatOf(const gp_XYZ& v) { return SMat(v.X(), v.Y(), v.Z()); }
 
 // The OCCT object that a conversion writes into must exist.
 template <class T>
-void RequireTarget(const Handle(T)& h, const char* where) {
+void RequireTarget(const Handle(T) & h, const char* where) {
   if (h.IsNull()) throw Standard_NullObject(where);
 }
 
@@ -53,9 +53,7 @@ void MatrOCCAdaptor::WXPointTo(const WXPoint& p, gp_Pnt& out) { out.SetCoord(p.x
 void MatrOCCAdaptor::WXPointTo(const WXPoint& p, gp_Vec& out) { out.SetCoord(p.x, p.y, p.z); }
 void MatrOCCAdaptor::Point_QVTo(const Point_QV& p, gp_Pnt& out) { out.SetCoord(p.x, p.y, p.z); }
 void MatrOCCAdaptor::CopyTo(const SMat& v, gp_XYZ& out) { out.SetCoord(v[0], v[1], v[2]); }
-void MatrOCCAdaptor::PointTo(const SMat& p, gp_Pnt& out) {
-  out.SetCoord(p.GetElem(0), p.GetElem(1), p.GetElem(2));
-}
+void MatrOCCAdaptor::PointTo(const SMat& p, gp_Pnt& out) { out.SetCoord(p.GetElem(0), p.GetElem(1), p.GetElem(2)); }
 
 void MatrOCCAdaptor::CopyVectorTo(const SMat& v, gp_Dir& out) { out = DirOf(v); }
 void MatrOCCAdaptor::CopyTo(const Vect_QV& v, gp_Dir& out) { out = gp_Dir(v.x, v.y, v.z); }
@@ -303,7 +301,7 @@ void MatrOCCAdaptor::CopyGeom2d_Line(Ray2D& out, Handle(Geom2d_Line) line) {
   out.direction.Normalize();
 }
 
-void MatrOCCAdaptor::Lineal2D_to_Geom2d_Line(const Ray2D& r, Handle(Geom2d_Line)& line) {
+void MatrOCCAdaptor::Lineal2D_to_Geom2d_Line(const Ray2D& r, Handle(Geom2d_Line) & line) {
   RequireTarget(line, "MatrOCCAdaptor::Lineal2D_to_Geom2d_Line");
   const gp_Dir2d d(r.direction[0], r.direction[1]);
   line->SetLocation(gp_Pnt2d(r.origin[0], r.origin[1]));

@@ -160,8 +160,8 @@ class QV_API MatrOCCAdaptor {
 
   // ---- 2D values -----------------------------------------------------------------------------
   // OCCT to host: x, y as they are.
-  static void CopyPoint2D(QV2D& out, const gp_Pnt2d& p);  // also TW2D
-  static void CopyPoint2D(TW2D& out, const gp_XY& p);     // also QV2D
+  static void CopyPoint2D(QV2D& out, const gp_Pnt2d& p);   // also TW2D
+  static void CopyPoint2D(TW2D& out, const gp_XY& p);      // also QV2D
   static void CopyVector2D(QV2D& out, const gp_Vec2d& v);  // also TW2D
   static void CopyPoint2D(Point2D& out, const gp_Pnt2d& p);
   static void CopyDirection2D(Point2D& out, const gp_Dir2d& d);
@@ -177,7 +177,7 @@ class QV_API MatrOCCAdaptor {
   // Origin = location, direction = the line's direction, normalised.
   static void CopyGeom2d_Line(Ray2D& out, Handle(Geom2d_Line) line);
   // The existing line object gets the ray's origin and normalised direction.
-  static void Lineal2D_to_Geom2d_Line(const Ray2D& r, Handle(Geom2d_Line)& line);
+  static void Lineal2D_to_Geom2d_Line(const Ray2D& r, Handle(Geom2d_Line) & line);
   // The frame's axes as matrix ROWS (unlike the 3D conversion): (x, y) goes to
   // (X.x x + X.y y + O.x, Y.x x + Y.y y + O.y).
   static void Frame2DToTransform(const Frame2D& f, gp_Trsf2d& out);

@@ -35,8 +35,7 @@ void QuadOccAdaptor::Copy_Bnd_Box(Box& out, const Bnd_Box& box) {
   }
 }
 
-void QuadOccAdaptor::Geom_SphericalSurfaceToSphereOriented(Handle(Geom_SphericalSurface) sphere,
-                                                            SphereOriented& out) {
+void QuadOccAdaptor::Geom_SphericalSurfaceToSphereOriented(Handle(Geom_SphericalSurface) sphere, SphereOriented& out) {
   if (sphere.IsNull()) return;
   out.radius = sphere->Radius();
   out.frame.Reset();

@@ -31,11 +31,11 @@
 #include "host/model/SurfaceBase.h"
 #include "host/modelext/SurfaceTwAssembler.h"
 #include "objects/topology/TopExp_ExplorerOI.h"
+#include "platform/mfc/core/CMapPtrToPtr.h"
 #include "shape/convert/MatrOCCAdaptor.h"
 #include "shape/convert/TShapeChildren.h"
 #include "shape/convert/TopoDS_EdgeAdaptor.h"
 #include "shape/convert/TopoDS_FaceAdaptor.h"
-#include "platform/mfc/core/CMapPtrToPtr.h"
 
 namespace QV {
 namespace {
@@ -146,9 +146,7 @@ void ShapeAdaptor::RemoveAllSubShapes(TopoDS_Shape& shape) {
   }
 }
 
-TopoDS_Shape ShapeAdaptor::Clone(const TopoDS_Shape& shape) {
-  return BRepBuilderAPI_Copy(shape, true, false).Shape();
-}
+TopoDS_Shape ShapeAdaptor::Clone(const TopoDS_Shape& shape) { return BRepBuilderAPI_Copy(shape, true, false).Shape(); }
 
 void ShapeAdaptor::DeepCopy(const TopoDS_Shape& shape, TopoDS_Shape& out) {
   out = BRepBuilderAPI_Copy(shape, true, true).Shape();
@@ -168,12 +166,18 @@ TopAbs_ShapeEnum ShapeAdaptor::GetChildType(TopAbs_ShapeEnum kind) {
 
 SelectionItem::EItemType ShapeAdaptor::ShapeEnumToSelectionItemType(TopAbs_ShapeEnum kind) {
   switch (kind) {
-    case TopAbs_FACE: return SelectionItem::Face;
-    case TopAbs_VERTEX: return SelectionItem::Vertex;
-    case TopAbs_WIRE: return SelectionItem::Wire;
-    case TopAbs_EDGE: return SelectionItem::Edge;
-    case TopAbs_SOLID: return SelectionItem::Solid;
-    default: return SelectionItem::Other;
+    case TopAbs_FACE:
+      return SelectionItem::Face;
+    case TopAbs_VERTEX:
+      return SelectionItem::Vertex;
+    case TopAbs_WIRE:
+      return SelectionItem::Wire;
+    case TopAbs_EDGE:
+      return SelectionItem::Edge;
+    case TopAbs_SOLID:
+      return SelectionItem::Solid;
+    default:
+      return SelectionItem::Other;
   }
 }
 

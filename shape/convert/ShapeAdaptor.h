@@ -19,7 +19,6 @@
 
 #include "host/model/SelectionItem.h"
 #include "interfaces/ShapeType_QV.h"
-
 #include "platform/com/Export.h"
 
 class CMapPtrToPtr;
@@ -147,8 +146,7 @@ class QV_API ShapeAdaptor {
   // value), so the pointer stays valid after the call, across later calls with the same map, and
   // until ReleaseFaceMap. Exceptions of the mesher, the patch maker and the assembler pass to the
   // caller.
-  static void ShapeToSurfaceTW(const TopoDS_Shape& shape, double deviation, SurfaceBase& target,
-                               CMapPtrToPtr* faceMap);
+  static void ShapeToSurfaceTW(const TopoDS_Shape& shape, double deviation, SurfaceBase& target, CMapPtrToPtr* faceMap);
   // Frees the faces kept for the face map and removes the map's entries that point at them.
   static void ReleaseFaceMap(CMapPtrToPtr* faceMap);
 };

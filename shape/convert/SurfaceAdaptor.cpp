@@ -11,10 +11,10 @@
 
 #include "host/bounds/Sphere.h"
 #include "host/linalg/PointArray.h"
+#include "host/linalg/SMat.h"
 #include "host/meshcore/Mesh.h"
 #include "host/meshcore/MeshEdged.h"
 #include "host/meshcore/Vertex.h"
-#include "host/linalg/SMat.h"
 #include "host/planar/Range2D.h"
 #include "shape/convert/MatrOCCAdaptor.h"
 
@@ -50,7 +50,7 @@ const struct {
 
 }  // namespace
 
-void SurfaceAdaptor::GetUVRange(Range2D& out, const Handle(Geom_Surface)& s) {
+void SurfaceAdaptor::GetUVRange(Range2D& out, const Handle(Geom_Surface) & s) {
   if (s.IsNull()) return;
   double u1 = 0.0, u2 = 0.0, v1 = 0.0, v2 = 0.0;
   s->Bounds(u1, u2, v1, v2);
@@ -58,12 +58,12 @@ void SurfaceAdaptor::GetUVRange(Range2D& out, const Handle(Geom_Surface)& s) {
   out.v.Set(v1, v2);
 }
 
-void SurfaceAdaptor::GetPoint(const Handle(Geom_Surface)& s, const QV2D& uv, SMat& p) {
+void SurfaceAdaptor::GetPoint(const Handle(Geom_Surface) & s, const QV2D& uv, SMat& p) {
   if (s.IsNull()) return;
   MatrOCCAdaptor::CopyPoint(p, s->Value(uv.x, uv.y));
 }
 
-void SurfaceAdaptor::SampleGrid(const Handle(Geom_Surface)& s, int nu, int nv, PointArray& out) {
+void SurfaceAdaptor::SampleGrid(const Handle(Geom_Surface) & s, int nu, int nv, PointArray& out) {
   if (s.IsNull() || nu < 0 || nv < 0) return;
   Range2D range;
   GetUVRange(range, s);
@@ -77,7 +77,7 @@ void SurfaceAdaptor::SampleGrid(const Handle(Geom_Surface)& s, int nu, int nv, P
   }
 }
 
-void SurfaceAdaptor::GetBoundingSphere(const Handle(Geom_Surface)& s, Sphere& sphere) {
+void SurfaceAdaptor::GetBoundingSphere(const Handle(Geom_Surface) & s, Sphere& sphere) {
   if (s.IsNull()) return;
   PointArray grid;
   SampleGrid(s, 10, 10, grid);
@@ -85,7 +85,7 @@ void SurfaceAdaptor::GetBoundingSphere(const Handle(Geom_Surface)& s, Sphere& sp
   for (int i = 0; i < grid.GetSize(); ++i) sphere.Include(grid[i]);
 }
 
-bool SurfaceAdaptor::ProjectPoint(const Handle(Geom_Surface)& s, const SMat& p, gp_Pnt* foot, double uv[2]) {
+bool SurfaceAdaptor::ProjectPoint(const Handle(Geom_Surface) & s, const SMat& p, gp_Pnt* foot, double uv[2]) {
   if (s.IsNull()) return false;
   double u1 = 0.0, u2 = 0.0, v1 = 0.0, v2 = 0.0;
   s->Bounds(u1, u2, v1, v2);
@@ -100,7 +100,7 @@ bool SurfaceAdaptor::ProjectPoint(const Handle(Geom_Surface)& s, const SMat& p, 
   return true;
 }
 
-double SurfaceAdaptor::GetPointDistance(const Handle(Geom_Surface)& s, const SMat& p, double foot[3], double uv[2]) {
+double SurfaceAdaptor::GetPointDistance(const Handle(Geom_Surface) & s, const SMat& p, double foot[3], double uv[2]) {
   gp_Pnt f;
   if (!ProjectPoint(s, p, &f, uv)) return -1.0;
   if (foot) {
@@ -111,7 +111,8 @@ double SurfaceAdaptor::GetPointDistance(const Handle(Geom_Surface)& s, const SMa
   return p.Dist(SMat(f.X(), f.Y(), f.Z()));
 }
 
-void SurfaceAdaptor::ProjectCurve(Handle(Geom_Curve)& out, const Handle(Geom_Surface)& s, const Handle(Geom_Curve)& c) {
+void SurfaceAdaptor::ProjectCurve(Handle(Geom_Curve) & out, const Handle(Geom_Surface) & s,
+                                  const Handle(Geom_Curve) & c) {
   if (s.IsNull() || c.IsNull()) {
     out.Nullify();
     return;
@@ -119,7 +120,7 @@ void SurfaceAdaptor::ProjectCurve(Handle(Geom_Curve)& out, const Handle(Geom_Sur
   out = GeomProjLib::Project(c, s);
 }
 
-void SurfaceAdaptor::GetIsoCurve(Handle(Geom_Curve)& out, const Handle(Geom_Surface)& s, bool isU, double p) {
+void SurfaceAdaptor::GetIsoCurve(Handle(Geom_Curve) & out, const Handle(Geom_Surface) & s, bool isU, double p) {
   if (s.IsNull()) {
     out.Nullify();
     return;
@@ -127,14 +128,14 @@ void SurfaceAdaptor::GetIsoCurve(Handle(Geom_Curve)& out, const Handle(Geom_Surf
   out = isU ? s->UIso(p) : s->VIso(p);
 }
 
-void SurfaceAdaptor::GetPointAndNormal(const Handle(Geom_Surface)& s, const double uv[2], gp_Pnt& p, gp_Dir& n) {
+void SurfaceAdaptor::GetPointAndNormal(const Handle(Geom_Surface) & s, const double uv[2], gp_Pnt& p, gp_Dir& n) {
   if (s.IsNull()) return;
   gp_Vec du, dv;
   s->D1(uv[0], uv[1], p, du, dv);
   n = gp_Dir(du.Crossed(dv));  // a zero cross product raises "gp_Dir() - input vector has zero norm"
 }
 
-bool SurfaceAdaptor::GetNormal(const Handle(Geom_Surface)& s, const double uv[2], double n[3]) {
+bool SurfaceAdaptor::GetNormal(const Handle(Geom_Surface) & s, const double uv[2], double n[3]) {
   if (s.IsNull()) return false;
   const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(s);
   if (!plane.IsNull()) {
@@ -156,7 +157,7 @@ bool SurfaceAdaptor::GetNormal(const Handle(Geom_Surface)& s, const double uv[2]
   return ok;
 }
 
-ESurfaceType_QV SurfaceAdaptor::GetSurfaceType(const Handle(Geom_Surface)& s) {
+ESurfaceType_QV SurfaceAdaptor::GetSurfaceType(const Handle(Geom_Surface) & s) {
   if (s.IsNull()) return ESurfaceType_Unknown;
   const char* name = s->DynamicType()->Name();
   for (const auto& entry : kTypeNames)
@@ -164,7 +165,7 @@ ESurfaceType_QV SurfaceAdaptor::GetSurfaceType(const Handle(Geom_Surface)& s) {
   return ESurfaceType_Unknown;
 }
 
-void SurfaceAdaptor::MakeMesh(const Handle(Geom_Surface)& s, const Range2D& range, Mesh& mesh) {
+void SurfaceAdaptor::MakeMesh(const Handle(Geom_Surface) & s, const Range2D& range, Mesh& mesh) {
   if (s.IsNull()) return;
   constexpr int n = kMeshCells + 1;
   Vertex* grid[n][n];
@@ -176,8 +177,7 @@ void SurfaceAdaptor::MakeMesh(const Handle(Geom_Surface)& s, const Range2D& rang
     }
   }
   for (int i = 0; i < kMeshCells; ++i)
-    for (int j = 0; j < kMeshCells; ++j)
-      mesh.AddQuad(grid[i][j], grid[i + 1][j], grid[i + 1][j + 1], grid[i][j + 1]);
+    for (int j = 0; j < kMeshCells; ++j) mesh.AddQuad(grid[i][j], grid[i + 1][j], grid[i + 1][j + 1], grid[i][j + 1]);
   // Normals from an edged view of the mesh, kept on the vertices; the view is then dropped.
   MeshEdged* edged = MeshEdged::UpgradeAuto(mesh, false, true, false);
   if (!edged) return;
@@ -186,11 +186,11 @@ void SurfaceAdaptor::MakeMesh(const Handle(Geom_Surface)& s, const Range2D& rang
   edged->Detach(true);
 }
 
-bool SurfaceAdaptor::IsClosedBoth(const Handle(Geom_Surface)& s) {
+bool SurfaceAdaptor::IsClosedBoth(const Handle(Geom_Surface) & s) {
   return !s.IsNull() && s->IsUClosed() && s->IsVClosed();
 }
 
-bool SurfaceAdaptor::IsNaturalEdgeDegenerated(const Handle(Geom_Surface)& s, bool isU, bool upper) {
+bool SurfaceAdaptor::IsNaturalEdgeDegenerated(const Handle(Geom_Surface) & s, bool isU, bool upper) {
   if (s.IsNull()) return false;
   double u1 = 0.0, u2 = 0.0, v1 = 0.0, v2 = 0.0;
   s->Bounds(u1, u2, v1, v2);
@@ -200,7 +200,7 @@ bool SurfaceAdaptor::IsNaturalEdgeDegenerated(const Handle(Geom_Surface)& s, boo
   return BRepLib_MakeFace::IsDegenerated(iso, kDegeneratedEdge, gap);
 }
 
-bool SurfaceAdaptor::IsInfinite(const Handle(Geom_Surface)& s) {
+bool SurfaceAdaptor::IsInfinite(const Handle(Geom_Surface) & s) {
   if (s.IsNull()) return false;
   double b[4] = {0.0, 0.0, 0.0, 0.0};
   s->Bounds(b[0], b[1], b[2], b[3]);

@@ -52,7 +52,7 @@ double EndParameter(const TopoDS_Edge& edge, unsigned char end, double first, do
 }
 
 // Whether a representation holds c as its first p-curve, or as its second on a closed surface.
-bool HoldsPCurve(const Handle(BRep_CurveRepresentation)& rep, const Handle(Geom2d_Curve)& c) {
+bool HoldsPCurve(const Handle(BRep_CurveRepresentation) & rep, const Handle(Geom2d_Curve) & c) {
   if (rep->IsCurveOnSurface() && rep->PCurve() == c) return true;
   return rep->IsCurveOnClosedSurface() && rep->PCurve2() == c;
 }
@@ -215,13 +215,12 @@ Handle(Geom2d_Curve) TopoDS_EdgeAdaptor::GetPCurve(const TopoDS_Edge& edge, cons
   return BRep_Tool::CurveOnSurface(edge, face, first, last);
 }
 
-Handle(Geom2d_Curve) TopoDS_EdgeAdaptor::GetPCurve(const TopoDS_Edge& edge, const TopoDS_Face& face,
-                                                   double range[2]) {
+Handle(Geom2d_Curve) TopoDS_EdgeAdaptor::GetPCurve(const TopoDS_Edge& edge, const TopoDS_Face& face, double range[2]) {
   return GetPCurve(edge, face, range[0], range[1]);
 }
 
 Handle(BRep_GCurve) TopoDS_EdgeAdaptor::GetPCurveReperesentation(const TopoDS_Edge& edge,
-                                                                 const Handle(Geom2d_Curve)& c) {
+                                                                 const Handle(Geom2d_Curve) & c) {
   const BRep_TEdge* te = TEdgeOf(edge);
   if (te == nullptr || c.IsNull()) return Handle(BRep_GCurve)();
   for (BRep_ListIteratorOfListOfCurveRepresentation it(te->Curves()); it.More(); it.Next()) {
@@ -230,9 +229,7 @@ Handle(BRep_GCurve) TopoDS_EdgeAdaptor::GetPCurveReperesentation(const TopoDS_Ed
   return Handle(BRep_GCurve)();
 }
 
-bool TopoDS_EdgeAdaptor::HasPCurve(const TopoDS_Edge& edge) {
-  return HasPCurve(edge, 0) || HasPCurve(edge, 1);
-}
+bool TopoDS_EdgeAdaptor::HasPCurve(const TopoDS_Edge& edge) { return HasPCurve(edge, 0) || HasPCurve(edge, 1); }
 
 bool TopoDS_EdgeAdaptor::HasPCurve(const TopoDS_Edge& edge, const TopoDS_Face& face) {
   if (TEdgeOf(edge) == nullptr || face.IsNull()) return false;
@@ -286,8 +283,7 @@ bool TopoDS_EdgeAdaptor::IsZeroLength(const TopoDS_Edge& edge, double tol) {
 }
 
 bool TopoDS_EdgeAdaptor::IsSameGeometry(const TopoDS_Edge& e1, const TopoDS_Edge& e2, double tol) {
-  if (e1.TShape() == e2.TShape() && MatrOCCAdaptor::IsSameLocation(e1.Location(), e2.Location(), 0.001))
-    return true;
+  if (e1.TShape() == e2.TShape() && MatrOCCAdaptor::IsSameLocation(e1.Location(), e2.Location(), 0.001)) return true;
   gp_Pnt a, start2, end2;
   GetEnd(e1, 0, a);
   GetEnd(e2, 0, start2);
@@ -336,7 +332,7 @@ int TopoDS_EdgeAdaptor::GetAdjacentFaceNormals(const TopoDS_Edge& edge, gp_Pnt P
 
 // ---- Construction and changes ------------------------------------------------------------------
 
-void TopoDS_EdgeAdaptor::MakeEdge(const Handle(Geom_Curve)& curve, TopoDS_Edge& edge) {
+void TopoDS_EdgeAdaptor::MakeEdge(const Handle(Geom_Curve) & curve, TopoDS_Edge& edge) {
   if (curve.IsNull()) return;
   Handle(Geom_Curve) c = curve;
   double first = curve->FirstParameter();
@@ -390,7 +386,7 @@ void TopoDS_EdgeAdaptor::Remove3DCurves(TopoDS_Edge& edge) {
   te->Modified(true);
 }
 
-void TopoDS_EdgeAdaptor::RemovePCurve(TopoDS_Edge& edge, const Handle(Geom2d_Curve)& c) {
+void TopoDS_EdgeAdaptor::RemovePCurve(TopoDS_Edge& edge, const Handle(Geom2d_Curve) & c) {
   BRep_TEdge* te = ChangeTEdgeOf(edge);
   if (te == nullptr || c.IsNull()) return;
   BRep_ListOfCurveRepresentation& list = te->ChangeCurves();
@@ -403,8 +399,7 @@ void TopoDS_EdgeAdaptor::RemovePCurve(TopoDS_Edge& edge, const Handle(Geom2d_Cur
   }
 }
 
-void TopoDS_EdgeAdaptor::SetPCurveRange(const TopoDS_Edge& edge, const TopoDS_Face& face, double first,
-                                        double last) {
+void TopoDS_EdgeAdaptor::SetPCurveRange(const TopoDS_Edge& edge, const TopoDS_Face& face, double first, double last) {
   if (face.IsNull()) return;
   Handle(BRep_GCurve) rep = GetPCurveReperesentation(edge, GetPCurve(edge, face));
   if (rep.IsNull()) return;

@@ -80,12 +80,11 @@ class QV_API TopoDS_EdgeAdaptor {
   // ---- P-curves ------------------------------------------------------------------------------
   // BRep_Tool::CurveOnSurface of the edge on the face; null when there is none.
   static Handle(Geom2d_Curve) GetPCurve(const TopoDS_Edge& edge, const TopoDS_Face& face);
-  static Handle(Geom2d_Curve) GetPCurve(const TopoDS_Edge& edge, const TopoDS_Face& face, double& first,
-                                        double& last);
+  static Handle(Geom2d_Curve) GetPCurve(const TopoDS_Edge& edge, const TopoDS_Face& face, double& first, double& last);
   static Handle(Geom2d_Curve) GetPCurve(const TopoDS_Edge& edge, const TopoDS_Face& face, double range[2]);
   // The representation whose first p-curve is c, or that lies on a closed surface and whose
   // second p-curve is c; null for a null c or when none.
-  static Handle(BRep_GCurve) GetPCurveReperesentation(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& c);
+  static Handle(BRep_GCurve) GetPCurveReperesentation(const TopoDS_Edge& edge, const Handle(Geom2d_Curve) & c);
   // A curve-on-surface representation with a first p-curve or, on a closed surface, a second.
   static bool HasPCurve(const TopoDS_Edge& edge);
   // ShapeAnalysis_Edge::HasPCurve on the face's stored surface and location.
@@ -113,8 +112,8 @@ class QV_API TopoDS_EdgeAdaptor {
                                gp_Pnt2d uv[2]);
   // GetAdjacentFaceUV, and each face's normal there (D1U x D1V, not normalised, reversed for a
   // reversed face).
-  static int GetAdjacentFaceNormals(const TopoDS_Edge& edge, gp_Pnt P, const TopoDS_Shape& shape,
-                                    TopoDS_Face faces[2], gp_Vec normals[2]);
+  static int GetAdjacentFaceNormals(const TopoDS_Edge& edge, gp_Pnt P, const TopoDS_Shape& shape, TopoDS_Face faces[2],
+                                    gp_Vec normals[2]);
 
   // ---- Construction and changes --------------------------------------------------------------
   // Makes the edge on the curve, with a new FORWARD vertex at the first parameter and a new
@@ -122,13 +121,13 @@ class QV_API TopoDS_EdgeAdaptor {
   // the curve and the two vertices added. A range beyond +-100000 is trimmed to it: a
   // trimmed curve is re-trimmed in place (the caller's curve object changes), any other curve
   // gets a new trimmed curve. Nothing for a null curve.
-  static void MakeEdge(const Handle(Geom_Curve)& curve, TopoDS_Edge& edge);
+  static void MakeEdge(const Handle(Geom_Curve) & curve, TopoDS_Edge& edge);
   static void SetDegenerated(TopoDS_Edge& edge, bool degenerated);
   // Removes every 3D-curve representation; p-curves and other representations stay.
   static void Remove3DCurves(TopoDS_Edge& edge);
   // Removes the first curve-on-surface representation that holds c (as first p-curve, or as
   // second on a closed surface): the whole representation goes. Nothing for a null c.
-  static void RemovePCurve(TopoDS_Edge& edge, const Handle(Geom2d_Curve)& c);
+  static void RemovePCurve(TopoDS_Edge& edge, const Handle(Geom2d_Curve) & c);
   // The representation of the face's p-curve gets the range; nothing for a null face or without
   // a p-curve on it.
   static void SetPCurveRange(const TopoDS_Edge& edge, const TopoDS_Face& face, double first, double last);

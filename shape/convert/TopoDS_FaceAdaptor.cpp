@@ -1,7 +1,5 @@
 #include "shape/convert/TopoDS_FaceAdaptor.h"
 
-#include "host/planar/Rectangle.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +34,7 @@
 #include "host/meshcore/VertexStrip.h"
 #include "host/model/Patch.h"
 #include "host/planar/Range2D.h"
+#include "host/planar/Rectangle.h"
 #include "shape/convert/MatrOCCAdaptor.h"
 #include "shape/convert/SurfaceAdaptor.h"
 #include "shape/convert/TopoDS_EdgeAdaptor.h"
@@ -405,7 +404,7 @@ void TopoDS_FaceAdaptor::GetStartPoints(const XWire& w, PointArray& out) {
 
 // ---- Triangulation -------------------------------------------------------------------------
 
-int* TopoDS_FaceAdaptor::BuildNodeMap(const TopoDS_Face& face, const Handle(Poly_Triangulation)& t) {
+int* TopoDS_FaceAdaptor::BuildNodeMap(const TopoDS_Face& face, const Handle(Poly_Triangulation) & t) {
   const int n = t.IsNull() ? 0 : t->NbNodes();
   int* map = new int[size_t(n) + 1];
   map[0] = -1;
@@ -420,7 +419,7 @@ int* TopoDS_FaceAdaptor::BuildNodeMap(const TopoDS_Face& face, const Handle(Poly
   return map;
 }
 
-void TopoDS_FaceAdaptor::CollectBoundaryNodes(const TopoDS_Face& face, const Handle(Poly_Triangulation)& t,
+void TopoDS_FaceAdaptor::CollectBoundaryNodes(const TopoDS_Face& face, const Handle(Poly_Triangulation) & t,
                                               const bool* skip, SideNodes& sides) {
   for (int s = 0; s < 4; ++s) {
     sides.nodes[s].clear();
@@ -447,7 +446,7 @@ void TopoDS_FaceAdaptor::CollectBoundaryNodes(const TopoDS_Face& face, const Han
   }
 }
 
-void TopoDS_FaceAdaptor::WeldSeamNodes(const Handle(Poly_Triangulation)& t, int d, const SideNodes& sides, int* map) {
+void TopoDS_FaceAdaptor::WeldSeamNodes(const Handle(Poly_Triangulation) & t, int d, const SideNodes& sides, int* map) {
   const std::vector<int>& a = sides.nodes[d ^ 1];
   const std::vector<int>& b = sides.nodes[(d ^ 1) + 2];
   const int n = int(a.size());

@@ -119,18 +119,18 @@ class QV_API TopoDS_FaceAdaptor {
   // A new array of NbNodes + 1 entries (entry 0 is -1) naming for each node (1-based) the node
   // that stands for it; on a surface closed in U or V the seam nodes are welded. The caller frees
   // it with delete[].
-  static int* BuildNodeMap(const TopoDS_Face& face, const Handle(Poly_Triangulation)& t);
+  static int* BuildNodeMap(const TopoDS_Face& face, const Handle(Poly_Triangulation) & t);
   // Nodes lying on the sides of the face's UV bounds. skip, when given, is indexed by node
   // (1-based, NbNodes + 1 entries); a node whose flag is set is left out. Each side ends with the
   // corner node of the next side when there is one, so a side holds both its end corners.
-  static void CollectBoundaryNodes(const TopoDS_Face& face, const Handle(Poly_Triangulation)& t, const bool* skip,
+  static void CollectBoundaryNodes(const TopoDS_Face& face, const Handle(Poly_Triangulation) & t, const bool* skip,
                                    SideNodes& sides);
   // Welds the nodes of the two sides opposite across the seam of direction d (0 U: sides 1 and 3,
   // 1 V: sides 0 and 2) pairwise, stopping at the first pair farther apart than 0.001. When the
   // sides cannot be paired (fewer than 2 nodes or different counts) every node is compared with
   // the later ones instead: the first within 0.001 is welded to it. Afterwards every entry of
   // the map names a node that stands for itself.
-  static void WeldSeamNodes(const Handle(Poly_Triangulation)& t, int d, const SideNodes& sides, int* map);
+  static void WeldSeamNodes(const Handle(Poly_Triangulation) & t, int d, const SideNodes& sides, int* map);
   // Inserts the value before the first larger element (after equal ones); answers its index.
   static int InsertSorted(double value, std::vector<double>& sorted);
   // The index of the first strip holding a vertex within tol of p; -1 when none.

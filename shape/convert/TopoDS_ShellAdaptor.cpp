@@ -48,8 +48,7 @@ bool TopoDS_ShellAdaptor::GetExternal_IsNormal(const TopoDS_Shape& shape, const 
   return intersector.Pnt(1).Distance(ray.Location()) <= 0.001;
 }
 
-bool TopoDS_ShellAdaptor::GetExternalGeometricNormal(const TopoDS_Face& face, const TopoDS_Shape& shape,
-                                                     gp_Lin& ray) {
+bool TopoDS_ShellAdaptor::GetExternalGeometricNormal(const TopoDS_Face& face, const TopoDS_Shape& shape, gp_Lin& ray) {
   gp_Pnt p;
   gp_Dir n;
   TopoDS_FaceAdaptor::GetNormalRelative(face, 0.5, 0.5, p, n);

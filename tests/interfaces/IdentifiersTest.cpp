@@ -1,10 +1,10 @@
 // The module's identifier registry together with the identifiers that the host and platform layers
 // define: every value has one name and every name one value.
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "host/basis/IDictionary_QV.h"
 #include "host/basis/IObject_QV.h"

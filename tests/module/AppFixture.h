@@ -2,9 +2,9 @@
 // Every application-support test runs in a fresh folder: the user's and the common
 // application-data folders, the temporary folder and the drive "C:" all point into it, and every
 // hook is back to normal afterwards.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "host/basis/StateBaseLib.h"
 #include "platform/mfc/app/CWinApp.h"

@@ -135,7 +135,8 @@ TEST_F(State, ModuleFilePathFallsBackStageByStage) {
   ASSERT_NE(self, nullptr);
   QV::SetModuleFileOverride(self, "Z:\\gone\\libderezizo.so");
   EXPECT_EQ(S(state.GetModuleFilePath()), dir.Drive("morvane.exe"));  // the application's file
-  EXPECT_EQ(Logged(), std::vector<std::string>{"392 Z:\\gone\\libderezizo.so The system cannot find the file specified."});
+  EXPECT_EQ(Logged(),
+            std::vector<std::string>{"392 Z:\\gone\\libderezizo.so The system cannot find the file specified."});
 
   int marker = 0;
   HINSTANCE current = reinterpret_cast<HINSTANCE>(&marker);

@@ -1,6 +1,4 @@
 // The application log on real files: line format, numbered lines, rotation, side files.
-#include <dirent.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -9,6 +7,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <dirent.h>
 
 #include "host/basis/wxGetErrorMessage.h"
 #include "module/app/LogFile.h"
@@ -132,8 +132,8 @@ TEST_F(Log, FailedRenameKeepsTheOldLogAndSaysSo) {
   EXPECT_EQ(S(log.Write("after")), "");
   std::string text = TestFolder::Read(LogNative());
   ASSERT_EQ(text.compare(0, old.size(), old), 0);
-  EXPECT_EQ(text.substr(old.size()), kStamp + "122 " + S(log.GetPath()) + " Access is denied. app 5 3\n" + kStamp +
-                                         "after app 5 3\n");
+  EXPECT_EQ(text.substr(old.size()),
+            kStamp + "122 " + S(log.GetPath()) + " Access is denied. app 5 3\n" + kStamp + "after app 5 3\n");
   EXPECT_EQ(FilesIn(LogFolder()), std::vector<std::string>{"Wexlan.log"});
   // The next write rotates.
   log.Write("later");

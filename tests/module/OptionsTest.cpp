@@ -11,9 +11,9 @@
 #include "tests/module/AppFixture.h"
 
 namespace {
-using QV::test::TestFolder;
 using QV::WXApp;
 using QV::WXAppBase;
+using QV::test::TestFolder;
 
 std::string S(const CString& s) { return static_cast<const char*>(s); }
 
@@ -44,8 +44,7 @@ class Options : public QV::test::AppFixture {
  protected:
   std::string OptNative(const std::string& name) const { return UserData() + "/" + name + "/" + name + ".opt"; }
   void Store(const std::string& name, const std::string& bytes) {
-    for (std::string folder : {dir.Native("user"), UserData(), UserData() + "/" + name})
-      ::mkdir(folder.c_str(), 0777);
+    for (std::string folder : {dir.Native("user"), UserData(), UserData() + "/" + name}) ::mkdir(folder.c_str(), 0777);
     TestFolder::Write(OptNative(name), bytes);
   }
 };
@@ -56,8 +55,8 @@ TEST_F(Options, SavedFileHasTheExactBytesAndReloadsEqual) {
     ASSERT_TRUE(app.InitInstance());
     app.SetPersistParam(PersistParam1, 0x00112233);
     app.SetPersistParamBOOL(PersistParam2, TRUE);
-    for (EPersistParam p : {PersistParam3, PersistParam4, PersistParam5, PersistParam6, PersistParam7, PersistParam9,
-                            PersistParam10})
+    for (EPersistParam p :
+         {PersistParam3, PersistParam4, PersistParam5, PersistParam6, PersistParam7, PersistParam9, PersistParam10})
       app.SetPersistParam(p, DWORD(p));
     for (int i = 0; i < 3; ++i) app.GetViewPoints().Add(new QV::ViewPointQv());
     QV::StateBaseLib::SetPrecision(7);
@@ -79,8 +78,8 @@ TEST_F(Options, SavedFileHasTheExactBytesAndReloadsEqual) {
   again.InitInstance();
   EXPECT_EQ(again.GetPersistParamDW(PersistParam1), 0x00112233u);
   EXPECT_EQ(again.GetPersistParamBOOL(PersistParam2), TRUE);
-  for (EPersistParam p : {PersistParam3, PersistParam4, PersistParam5, PersistParam6, PersistParam7, PersistParam9,
-                          PersistParam10})
+  for (EPersistParam p :
+       {PersistParam3, PersistParam4, PersistParam5, PersistParam6, PersistParam7, PersistParam9, PersistParam10})
     EXPECT_EQ(again.GetPersistParamDW(p), DWORD(p));
   EXPECT_EQ(again.GetViewPoints().GetSize(), 3);
   EXPECT_EQ(QV::StateBaseLib::GetPrecision(), 7u);
@@ -110,12 +109,9 @@ TEST_F(Options, OutOfRangeValuesReadAsZero) {
     INT_PTR countRead;
     BOOL flagRead;
   } cases[] = {
-      {10000, 10001, 3, 1, 10000, 0, 3, TRUE},
-      {10001, 10000, -1, 2, 0, 10000, 0, TRUE},
-      {0xFFFFFFFF, 0, 10001, 0, 0, 0, 0, FALSE},
-      {1, 2, INT_MAX, 0x100, 1, 2, 0, TRUE},
-      {1, 2, INT_MIN, 1, 1, 2, 0, TRUE},
-      {1, 2, 10000, 1, 1, 2, 10000, TRUE},
+      {10000, 10001, 3, 1, 10000, 0, 3, TRUE},   {10001, 10000, -1, 2, 0, 10000, 0, TRUE},
+      {0xFFFFFFFF, 0, 10001, 0, 0, 0, 0, FALSE}, {1, 2, INT_MAX, 0x100, 1, 2, 0, TRUE},
+      {1, 2, INT_MIN, 1, 1, 2, 0, TRUE},         {1, 2, 10000, 1, 1, 2, 10000, TRUE},
   };
   for (const Case& k : cases) {
     Store("Morvane", Stored(k.p9, k.p10, k.count, k.flag));
@@ -187,8 +183,8 @@ TEST_F(Options, FailuresBecomeNumberedLogLines) {
   EXPECT_FALSE(options.Save());
   std::string text = TestFolder::Read(LogNative());
   const std::string stamp = "09:08:07 05.03.24  ";
-  EXPECT_EQ(text, stamp + "135 " + path + "The system cannot find the file specified. app 0 0\n" + stamp + "133 " + path +
-                      "Access is denied. app 0 0\n" + stamp + "134 " + path + "Access is denied. app 0 0\n");
+  EXPECT_EQ(text, stamp + "135 " + path + "The system cannot find the file specified. app 0 0\n" + stamp + "133 " +
+                      path + "Access is denied. app 0 0\n" + stamp + "134 " + path + "Access is denied. app 0 0\n");
 }
 
 TEST_F(Options, RunTimeClassesAndDynamicCreation) {

@@ -46,10 +46,8 @@ TEST(WXPathText, AppendWalksUpForEachLeadingStep) {
   struct Case {
     const char *base, *relative, *result;
   } cases[] = {
-      {"C:\\a\\b\\", "x\\y", "C:\\a\\b\\x\\y\\"},
-      {"C:\\a\\b\\", "..\\c.txt", "C:\\a\\c.txt"},
-      {"C:\\a\\b\\", "..\\..\\z", "C:\\z\\"},
-      {"C:\\a\\b\\", "\\d", "C:\\a\\b\\d\\"},
+      {"C:\\a\\b\\", "x\\y", "C:\\a\\b\\x\\y\\"}, {"C:\\a\\b\\", "..\\c.txt", "C:\\a\\c.txt"},
+      {"C:\\a\\b\\", "..\\..\\z", "C:\\z\\"},     {"C:\\a\\b\\", "\\d", "C:\\a\\b\\d\\"},
       {"C:\\a\\b\\", "f.txt", "C:\\a\\b\\f.txt"},
   };
   for (const Case& k : cases) {

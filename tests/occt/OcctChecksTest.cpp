@@ -1,10 +1,10 @@
 // OCCT's checks must be live: the wrappers rely on OCCT raising, both in its inline headers
 // (compiled into our code) and in its compiled libraries.
-#include <gtest/gtest.h>
-
 #include <exception>
 #include <string>
 #include <type_traits>
+
+#include <gtest/gtest.h>
 
 #include <NCollection_Array1.hxx>
 #include <Standard_ConstructionError.hxx>

@@ -3,8 +3,8 @@
 // destructors (OCCT shapes, std::string) are constructed and destroyed properly. ARG_TYPE is the
 // type in which Add and SetAt take an element. An index out of range or a negative size throws
 // CInvalidArgException*.
-#include <type_traits>
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 #include "platform/mfc/core/CInvalidArgException.h"

@@ -30,22 +30,22 @@ class QV_API CObject {
 
 #define RUNTIME_CLASS(class_name) (const_cast<CRuntimeClass*>(&class_name::class##class_name))
 
-#define DECLARE_DYNAMIC(class_name)                  \
- public:                                             \
-  static const CRuntimeClass class##class_name;      \
+#define DECLARE_DYNAMIC(class_name)             \
+ public:                                        \
+  static const CRuntimeClass class##class_name; \
   CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name) \
   DECLARE_DYNAMIC(class_name)         \
   static CObject* CreateObject();
 
-#define QV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, create)                                   \
-  const CRuntimeClass class_name::class##class_name = {                                            \
-      #class_name, static_cast<int>(sizeof(class_name)), 0xFFFFu, create, RUNTIME_CLASS(base_name)}; \
+#define QV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, create)                                                   \
+  const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), 0xFFFFu, \
+                                                       create, RUNTIME_CLASS(base_name)};                          \
   CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_name) QV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_name)                 \
+#define IMPLEMENT_DYNCREATE(class_name, base_name)               \
   CObject* class_name::CreateObject() { return new class_name; } \
   QV_IMPLEMENT_RUNTIMECLASS(class_name, base_name, &class_name::CreateObject)

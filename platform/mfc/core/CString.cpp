@@ -212,8 +212,8 @@ CString operator+(char a, const CString& b) {
 }
 
 bool operator==(const CString& a, const CString& b) {
-  return a.GetLength() == b.GetLength() && std::memcmp(static_cast<const char*>(a), static_cast<const char*>(b),
-                                                       static_cast<size_t>(a.GetLength())) == 0;
+  return a.GetLength() == b.GetLength() &&
+         std::memcmp(static_cast<const char*>(a), static_cast<const char*>(b), static_cast<size_t>(a.GetLength())) == 0;
 }
 bool operator==(const CString& a, const char* b) { return a.Compare(b) == 0; }
 bool operator==(const char* a, const CString& b) { return b.Compare(a) == 0; }

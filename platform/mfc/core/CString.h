@@ -57,8 +57,7 @@ class QV_API CString {
   void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // The same with CString arguments (and those of classes derived from it), which are passed to
   // "%s" as their text, as MFC code passes them.
-  template <class... Args,
-            std::enable_if_t<(std::is_base_of<CString, std::decay_t<Args>>::value || ...), int> = 0>
+  template <class... Args, std::enable_if_t<(std::is_base_of<CString, std::decay_t<Args>>::value || ...), int> = 0>
   void Format(const char* format, const Args&... args) {
     Format(format, FormatArg(args)...);
   }

@@ -70,16 +70,29 @@ void CArchive::Put(uint64_t value, int bytes) {
 uint64_t CArchive::Take(int bytes) {
   BYTE b[8];
   if (Read(b, UINT(bytes)) != UINT(bytes))
-    throw new CArchiveException(CArchiveException::endOfFile, m_file ? static_cast<const char*>(m_file->GetFilePath()) : nullptr);
+    throw new CArchiveException(CArchiveException::endOfFile,
+                                m_file ? static_cast<const char*>(m_file->GetFilePath()) : nullptr);
   uint64_t v = 0;
   for (int i = bytes - 1; i >= 0; --i) v = v << 8 | b[i];
   return v;
 }
 
-CArchive& CArchive::operator<<(BYTE v) { Put(v, 1); return *this; }
-CArchive& CArchive::operator<<(WORD v) { Put(v, 2); return *this; }
-CArchive& CArchive::operator<<(int v) { Put(uint32_t(v), 4); return *this; }
-CArchive& CArchive::operator<<(DWORD v) { Put(v, 4); return *this; }
+CArchive& CArchive::operator<<(BYTE v) {
+  Put(v, 1);
+  return *this;
+}
+CArchive& CArchive::operator<<(WORD v) {
+  Put(v, 2);
+  return *this;
+}
+CArchive& CArchive::operator<<(int v) {
+  Put(uint32_t(v), 4);
+  return *this;
+}
+CArchive& CArchive::operator<<(DWORD v) {
+  Put(v, 4);
+  return *this;
+}
 CArchive& CArchive::operator<<(float v) {
   uint32_t bits;
   std::memcpy(&bits, &v, 4);
@@ -93,10 +106,22 @@ CArchive& CArchive::operator<<(double v) {
   return *this;
 }
 
-CArchive& CArchive::operator>>(BYTE& v) { v = BYTE(Take(1)); return *this; }
-CArchive& CArchive::operator>>(WORD& v) { v = WORD(Take(2)); return *this; }
-CArchive& CArchive::operator>>(int& v) { v = int32_t(uint32_t(Take(4))); return *this; }
-CArchive& CArchive::operator>>(DWORD& v) { v = DWORD(Take(4)); return *this; }
+CArchive& CArchive::operator>>(BYTE& v) {
+  v = BYTE(Take(1));
+  return *this;
+}
+CArchive& CArchive::operator>>(WORD& v) {
+  v = WORD(Take(2));
+  return *this;
+}
+CArchive& CArchive::operator>>(int& v) {
+  v = int32_t(uint32_t(Take(4)));
+  return *this;
+}
+CArchive& CArchive::operator>>(DWORD& v) {
+  v = DWORD(Take(4));
+  return *this;
+}
 CArchive& CArchive::operator>>(float& v) {
   uint32_t bits = uint32_t(Take(4));
   std::memcpy(&v, &bits, 4);

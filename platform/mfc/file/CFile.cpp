@@ -1,12 +1,12 @@
 #include "platform/mfc/file/CFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/win/fs/FailureInjection.h"
 #include "platform/win/fs/LastError.h"
@@ -17,12 +17,17 @@ IMPLEMENT_DYNAMIC(CFile, CObject)
 namespace QV {
 int FileExceptionCause(DWORD error) {
   switch (error) {
-    case ERROR_FILE_NOT_FOUND: return CFileException::fileNotFound;
-    case ERROR_PATH_NOT_FOUND: return CFileException::badPath;
+    case ERROR_FILE_NOT_FOUND:
+      return CFileException::fileNotFound;
+    case ERROR_PATH_NOT_FOUND:
+      return CFileException::badPath;
     case ERROR_ACCESS_DENIED:
-    case ERROR_ALREADY_EXISTS: return CFileException::accessDenied;
-    case ERROR_INVALID_HANDLE: return CFileException::invalidFile;
-    default: return CFileException::genericException;
+    case ERROR_ALREADY_EXISTS:
+      return CFileException::accessDenied;
+    case ERROR_INVALID_HANDLE:
+      return CFileException::invalidFile;
+    default:
+      return CFileException::genericException;
   }
 }
 }  // namespace QV

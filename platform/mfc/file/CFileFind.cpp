@@ -1,11 +1,11 @@
 #include "platform/mfc/file/CFileFind.h"
 
+#include <algorithm>
+#include <cerrno>
+
 #include <dirent.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
-
-#include <algorithm>
-#include <cerrno>
 
 #include "platform/win/fs/LastError.h"
 #include "platform/win/fs/NativePath.h"

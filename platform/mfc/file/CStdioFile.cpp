@@ -1,10 +1,10 @@
 #include "platform/mfc/file/CStdioFile.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 #include "platform/win/fs/FailureInjection.h"
 #include "platform/win/fs/LastError.h"
@@ -31,10 +31,14 @@ BOOL CStdioFile::Open(const char* path, UINT flags, CFileException* error) {
   bool create = (flags & (modeCreate | modeCreateNew)) != 0;
   bool append = ((flags & modeCreate) && (flags & modeNoTruncate)) || (!create && access == modeWrite);
   const char* mode;
-  if (access == modeRead) mode = "r";
-  else if (append) mode = access == modeReadWrite ? "a+" : "a";
-  else if (create) mode = access == modeReadWrite ? "w+" : "w";
-  else mode = "r+";
+  if (access == modeRead)
+    mode = "r";
+  else if (append)
+    mode = access == modeReadWrite ? "a+" : "a";
+  else if (create)
+    mode = access == modeReadWrite ? "w+" : "w";
+  else
+    mode = "r+";
   int fd = OpenDescriptor(path, flags, append, error);
   if (fd < 0) return FALSE;
   FILE* stream = ::fdopen(fd, mode);

@@ -113,6 +113,6 @@ constexpr DWORD OFN_EXPLORER = 0x80000;
 
 constexpr int CB_ERR = -1;
 
-static_assert(sizeof(BOOL) == 4 && sizeof(WORD) == 2 && sizeof(DWORD) == 4 && sizeof(UINT) == 4 &&
-              sizeof(LONG) == 4 && sizeof(COLORREF) == 4);
+static_assert(sizeof(BOOL) == 4 && sizeof(WORD) == 2 && sizeof(DWORD) == 4 && sizeof(UINT) == 4 && sizeof(LONG) == 4 &&
+              sizeof(COLORREF) == 4);
 static_assert(sizeof(POINT) == 8 && sizeof(RECT) == 16);

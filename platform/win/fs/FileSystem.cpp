@@ -1,10 +1,10 @@
 #include "platform/win/fs/FileSystem.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/win/fs/FailureInjection.h"
 #include "platform/win/fs/LastError.h"

@@ -10,17 +10,28 @@ thread_local DWORD t_lastError = 0;
 
 const char* SystemText(DWORD code) {
   switch (code) {
-    case 0: return "The operation completed successfully.";
-    case 2: return "The system cannot find the file specified.";
-    case 3: return "The system cannot find the path specified.";
-    case 5: return "Access is denied.";
-    case 6: return "The handle is invalid.";
-    case 31: return "A device attached to the system is not functioning.";
-    case 122: return "The data area passed to a system call is too small.";
-    case 126: return "The specified module could not be found.";
-    case 183: return "Cannot create a file when that file already exists.";
-    case 234: return "More data is available.";
-    default: return nullptr;
+    case 0:
+      return "The operation completed successfully.";
+    case 2:
+      return "The system cannot find the file specified.";
+    case 3:
+      return "The system cannot find the path specified.";
+    case 5:
+      return "Access is denied.";
+    case 6:
+      return "The handle is invalid.";
+    case 31:
+      return "A device attached to the system is not functioning.";
+    case 122:
+      return "The data area passed to a system call is too small.";
+    case 126:
+      return "The specified module could not be found.";
+    case 183:
+      return "Cannot create a file when that file already exists.";
+    case 234:
+      return "More data is available.";
+    default:
+      return nullptr;
   }
 }
 }  // namespace
@@ -51,13 +62,18 @@ DWORD FormatMessageA(DWORD flags, const void*, DWORD code, DWORD, char* buffer, 
 namespace QV {
 DWORD ErrorFromErrno(int err) {
   switch (err) {
-    case ENOENT: return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+    case ENOENT:
+      return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR:
+      return ERROR_PATH_NOT_FOUND;
     case EACCES:
     case EPERM:
-    case EISDIR: return ERROR_ACCESS_DENIED;
-    case EEXIST: return ERROR_ALREADY_EXISTS;
-    default: return ERROR_GEN_FAILURE;
+    case EISDIR:
+      return ERROR_ACCESS_DENIED;
+    case EEXIST:
+      return ERROR_ALREADY_EXISTS;
+    default:
+      return ERROR_GEN_FAILURE;
   }
 }
 void SetLastErrorFromErrno(int err) { SetLastError(ErrorFromErrno(err)); }

@@ -15,8 +15,8 @@ QV_API void SetLastError(DWORD code);
 // Only FORMAT_MESSAGE_FROM_SYSTEM is served: the English text of `code` followed by "\r\n", or
 // "Unknown error N.\r\n". Answers the number of characters written without the terminating zero,
 // or 0 (last error ERROR_INSUFFICIENT_BUFFER) when the text does not fit into `size` characters.
-QV_API DWORD FormatMessageA(DWORD flags, const void* source, DWORD code, DWORD languageId, char* buffer,
-                            DWORD size, void* arguments);
+QV_API DWORD FormatMessageA(DWORD flags, const void* source, DWORD code, DWORD languageId, char* buffer, DWORD size,
+                            void* arguments);
 
 namespace QV {
 // The Windows error number for an errno value: ENOENT 2, ENOTDIR 3, EACCES and EPERM 5, EISDIR 5,

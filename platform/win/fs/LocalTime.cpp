@@ -1,10 +1,10 @@
 #include "platform/win/fs/LocalTime.h"
 
-#include <sys/time.h>
-
 #include <ctime>
 #include <mutex>
 #include <optional>
+
+#include <sys/time.h>
 
 namespace {
 std::mutex g_mutex;
@@ -38,7 +38,9 @@ void GetLocalTime(SYSTEMTIME* time) {
 namespace QV {
 void SetFixedLocalTime(const SYSTEMTIME* time) {
   std::lock_guard<std::mutex> lock(g_mutex);
-  if (time) g_fixed = *time;
-  else g_fixed.reset();
+  if (time)
+    g_fixed = *time;
+  else
+    g_fixed.reset();
 }
 }  // namespace QV

@@ -1,15 +1,15 @@
 #include "platform/win/fs/ModuleFile.h"
 
-#include <dlfcn.h>
-#include <limits.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+
+#include <dlfcn.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "platform/win/fs/LastError.h"
 #include "platform/win/fs/NativePath.h"
@@ -82,8 +82,10 @@ HMODULE ModuleHandleOf(const void* address) {
 
 void SetModuleFileOverride(HMODULE module, const char* path) {
   std::lock_guard<std::mutex> lock(g_mutex);
-  if (path) g_overrides[module] = std::string(path);
-  else g_overrides[module] = std::nullopt;
+  if (path)
+    g_overrides[module] = std::string(path);
+  else
+    g_overrides[module] = std::nullopt;
 }
 
 void ClearModuleFileOverrides() {

@@ -1,10 +1,10 @@
 #include "platform/win/fs/NativePath.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdlib>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace QV {
 namespace {
@@ -19,8 +19,10 @@ std::string DriveRoot(char letter) {
 
 std::string SystemTempFolder() {
   std::string folder;
-  if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp) folder = tmp;
-  else folder = "/tmp";
+  if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp)
+    folder = tmp;
+  else
+    folder = "/tmp";
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder;
 }

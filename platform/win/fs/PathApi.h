@@ -10,8 +10,8 @@
 // extension (with its dot: the text from the last "." after the last separator). Any output may
 // be null with a size of 0. EINVAL for a null path or a null output with a size, ERANGE (every
 // output emptied) when a part does not fit.
-QV_API errno_t _splitpath_s(const char* path, char* drive, size_t driveSize, char* dir, size_t dirSize,
-                            char* name, size_t nameSize, char* ext, size_t extSize);
+QV_API errno_t _splitpath_s(const char* path, char* drive, size_t driveSize, char* dir, size_t dirSize, char* name,
+                            size_t nameSize, char* ext, size_t extSize);
 
 // Joins `folder` and `file` with "\" and resolves "." and ".." steps into `out` (MAX_PATH
 // characters). A `file` with a drive or a network prefix wins; a `file` that begins with "\" is

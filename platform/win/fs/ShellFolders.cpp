@@ -1,15 +1,15 @@
 #include "platform/win/fs/ShellFolders.h"
 
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/win/fs/LastError.h"
 #include "platform/win/fs/NativePath.h"
@@ -74,9 +74,7 @@ BOOL SHGetSpecialFolderPathA(HWND, char* out, int csidl, BOOL) {
   return FALSE;
 }
 
-HRESULT SHGetFolderPathA(HWND, int csidl, HANDLE, DWORD, char* out) {
-  return Put(out, Folder(csidl)) ? S_OK : kFail;
-}
+HRESULT SHGetFolderPathA(HWND, int csidl, HANDLE, DWORD, char* out) { return Put(out, Folder(csidl)) ? S_OK : kFail; }
 
 BOOL GetUserNameA(char* buffer, DWORD* size) {
   if (!size) {
@@ -89,8 +87,10 @@ BOOL GetUserNameA(char* buffer, DWORD* size) {
     chosen = g_userName;
   }
   std::string name;
-  if (chosen) name = *chosen;
-  else if (const passwd* pw = ::getpwuid(::geteuid())) name = pw->pw_name;
+  if (chosen)
+    name = *chosen;
+  else if (const passwd* pw = ::getpwuid(::geteuid()))
+    name = pw->pw_name;
   if (name.empty()) {
     SetLastError(ERROR_GEN_FAILURE);
     return FALSE;
@@ -113,8 +113,10 @@ void SetShellFolderAnswer(int csidl, ShellFolderAnswer answer) {
 }
 void SetUserNameOverride(const char* name) {
   std::lock_guard<std::mutex> lock(g_mutex);
-  if (name) g_userName = name;
-  else g_userName.reset();
+  if (name)
+    g_userName = name;
+  else
+    g_userName.reset();
 }
 void ResetShellFolderHooks() {
   std::lock_guard<std::mutex> lock(g_mutex);

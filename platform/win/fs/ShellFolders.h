@@ -7,8 +7,8 @@
 // trailing separator. Other folder ids fail.
 #include <string>
 
-#include "platform/com/Export.h"
 #include "platform/com/ComTypes.h"
+#include "platform/com/Export.h"
 #include "platform/win/base/WinTypes.h"
 
 // `out` receives MAX_PATH characters. `create` is accepted and changes nothing.

@@ -1,8 +1,5 @@
 #include "platform/win/fs/TempFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +7,9 @@
 #include <optional>
 #include <random>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/win/fs/FailureInjection.h"
 #include "platform/win/fs/LastError.h"
@@ -95,7 +95,9 @@ UINT GetTempFileNameA(const char* folder, const char* prefix, UINT unique, char*
 namespace QV {
 void SetTempPathOverride(const char* folder) {
   std::lock_guard<std::mutex> lock(g_mutex);
-  if (folder) g_tempPath = folder;
-  else g_tempPath.reset();
+  if (folder)
+    g_tempPath = folder;
+  else
+    g_tempPath.reset();
 }
 }  // namespace QV

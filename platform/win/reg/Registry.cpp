@@ -86,10 +86,14 @@ LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD, REGSAM access, HKEY* out
   HKEY root;
   std::string path;
   LONG result = ERROR_SUCCESS;
-  if (!out || !Resolve(key, subKey, root, path)) result = ERROR_INVALID_HANDLE;
-  else if (g_deny && IsRoot(root) && (access & ~KEY_READ)) result = ERROR_ACCESS_DENIED;
-  else if (!Exists(root, path)) result = ERROR_FILE_NOT_FOUND;
-  else *out = NewHandle(root, path, access);
+  if (!out || !Resolve(key, subKey, root, path))
+    result = ERROR_INVALID_HANDLE;
+  else if (g_deny && IsRoot(root) && (access & ~KEY_READ))
+    result = ERROR_ACCESS_DENIED;
+  else if (!Exists(root, path))
+    result = ERROR_FILE_NOT_FOUND;
+  else
+    *out = NewHandle(root, path, access);
   g_accesses.push_back({subKey ? subKey : "", access, result});
   return Done(result);
 }

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
+
 #include <BRepPrimAPI_MakeBox.hxx>
 
 #include "host/app/ShapeReport.h"
@@ -19,7 +20,11 @@ TEST(ShapeReport, MeasuresABox) {
 }
 
 TEST(ShapeReport, ReadsRealBrepAndStepFiles) {
-  struct Row { const char* file; const char* format; int solids; } rows[] = {
+  struct Row {
+    const char* file;
+    const char* format;
+    int solids;
+  } rows[] = {
       {"/occ/bottle.brep", "BREP", 1},
       {"/occ/Motor-c.brep", "BREP", 1},
       {"/step/screw.step", "STEP", 1},

@@ -74,7 +74,10 @@ TEST(Dictionary, RoundTripOfEveryTypeThroughTheInterface) {
   i->SetDouble("d", 1.5);
   i->SetInterface("u", i);
   i->SetPointer("p", &d);
-  struct Row { const char* key; int type; } rows[] = {{"s", 1}, {"i", 2}, {"d", 3}, {"b", 4}, {"p", 5}, {"u", 6}, {"t", 7}, {"none", 0}};
+  struct Row {
+    const char* key;
+    int type;
+  } rows[] = {{"s", 1}, {"i", 2}, {"d", 3}, {"b", 4}, {"p", 5}, {"u", 6}, {"t", 7}, {"none", 0}};
   for (const Row& r : rows) {
     int type = -1;
     i->GetType(r.key, &type);
@@ -116,7 +119,8 @@ class Typed : public QV::RefObj {
  public:
   explicit Typed(HRESULT status) : m_status(status) { Construct(); }
   HRESULT QueryInterface(REFIID iid, void** out) override {
-    static const QiTable<Typed> table{QiPart<Typed, &Typed::m_x>(IID_IObject_QV), QiPart<Typed, &Typed::m_x>(IID_IUnknown)};
+    static const QiTable<Typed> table{QiPart<Typed, &Typed::m_x>(IID_IObject_QV),
+                                      QiPart<Typed, &Typed::m_x>(IID_IUnknown)};
     return table.Query(this, iid, out);
   }
   struct X : InterfacePart<Typed, IObject_QV> {

@@ -107,11 +107,13 @@ TEST(DynaModule, IsACObjectWithItsOwnRuntimeClass) {
 }
 
 TEST(ModuleIdentifiers, GuardValuesAndModuleIdentifiersAreDistinct) {
-  const int64_t guards[] = {CALLID_CONSTRUCT_MODELRV, CALLID_CONSTRUCT_TRIANGULATOR, CALLID_CONSTRUCT_INTERFACE,
-                            CALLID_GET_NORMAL,        CALLID_GET_NORMALCONE,         CALLID_GET_INTERFACE,
-                            QCGUARD_FORMAT_TEST,      QCGUARD_CAD_FILE,              QCGUARD_SECTION_TYPE,
-                            QCGUARD_TAG_REQUEST,      QCGUARD_SPHERE_REQUEST,        QCGUARD_THIN_PLATE,
-                            QCGUARD_BOOLEAN_1,        QCGUARD_BOOLEAN_2};
+  const int64_t guards[] = {CALLID_CONSTRUCT_MODELRV,   CALLID_CONSTRUCT_TRIANGULATOR,
+                            CALLID_CONSTRUCT_INTERFACE, CALLID_GET_NORMAL,
+                            CALLID_GET_NORMALCONE,      CALLID_GET_INTERFACE,
+                            QCGUARD_FORMAT_TEST,        QCGUARD_CAD_FILE,
+                            QCGUARD_SECTION_TYPE,       QCGUARD_TAG_REQUEST,
+                            QCGUARD_SPHERE_REQUEST,     QCGUARD_THIN_PLATE,
+                            QCGUARD_BOOLEAN_1,          QCGUARD_BOOLEAN_2};
   const int n = int(sizeof(guards) / sizeof(guards[0]));
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j) EXPECT_NE(guards[i], guards[j]) << i << " " << j;

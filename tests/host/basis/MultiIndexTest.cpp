@@ -1,6 +1,7 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
-#include <map>
 #include "host/basis/MultiIndex.h"
 
 using QV::MultiIndex;
@@ -28,11 +29,12 @@ TEST(MultiIndex, APathComesBeforeItsExtensions) {
 }
 
 TEST(MultiIndex, TextFormRoundTrip) {
-  struct Case { const char* text; std::vector<int> path; const char* canonical; } cases[] = {
-      {"", {}, ""},
-      {"0", {0}, "0"},
-      {"0 1", {0, 1}, "0 1"},
-      {"  3\t 12   7 ", {3, 12, 7}, "3 12 7"},
+  struct Case {
+    const char* text;
+    std::vector<int> path;
+    const char* canonical;
+  } cases[] = {
+      {"", {}, ""},        {"0", {0}, "0"}, {"0 1", {0, 1}, "0 1"}, {"  3\t 12   7 ", {3, 12, 7}, "3 12 7"},
       {"4 x 5", {4}, "4"},  // reading stops at a piece that is not a number
       {"4 5x", {4}, "4"},
   };

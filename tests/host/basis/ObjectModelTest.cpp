@@ -1,10 +1,11 @@
+#include <thread>
+
 #include <gtest/gtest.h>
 
-#include <thread>
 #include "host/basis/ModifiableBasic.h"
+#include "host/basis/OIObj.h"
 #include "host/basis/ObjectEx.h"
 #include "host/basis/ObjectQvOI.h"
-#include "host/basis/OIObj.h"
 #include "host/basis/RefManager.h"
 #include "host/basis/Updatable.h"
 #include "host/basis/wxGetErrorMessage.h"

@@ -9,7 +9,10 @@ constexpr double kInf = 2e100;  // OCCT's infinite parameter
 }
 
 TEST(Range, EmptyAndUnlimitedClassification) {
-  struct Case { Range r; bool empty, unlimited, full; } cases[] = {
+  struct Case {
+    Range r;
+    bool empty, unlimited, full;
+  } cases[] = {
       {Range(), true, true, true},  // the empty default has bounds +-1e307
       {Range(0, 1), false, false, false},
       {Range(1, 1), false, false, false},
@@ -29,13 +32,15 @@ TEST(Range, EmptyAndUnlimitedClassification) {
 }
 
 TEST(Range, MakeLimitedReplacesUnlimitedBoundsAndNeverEmptiesTheRange) {
-  struct Case { Range in; double L; double lower, upper; } cases[] = {
+  struct Case {
+    Range in;
+    double L;
+    double lower, upper;
+  } cases[] = {
       {Range(20, kInf), 10, 20, 30},      // +L would be below the lower bound
       {Range(-kInf, -20), 10, -30, -20},  // -L would be above the upper bound
-      {Range(-kInf, 5), 10, -10, 5},
-      {Range(3, kInf), 10, 3, 10},
-      {Range(-kInf, kInf), 10, -10, 10},
-      {Range(1, 2), 10, 1, 2},
+      {Range(-kInf, 5), 10, -10, 5},     {Range(3, kInf), 10, 3, 10},
+      {Range(-kInf, kInf), 10, -10, 10}, {Range(1, 2), 10, 1, 2},
   };
   for (const Case& c : cases) {
     Range r = c.in;
@@ -47,10 +52,14 @@ TEST(Range, MakeLimitedReplacesUnlimitedBoundsAndNeverEmptiesTheRange) {
 
 TEST(Range, PointLocationCodes) {
   const Range r(0, 10);
-  struct Case { Range range; double t, tol; int code; } cases[] = {
-      {r, 5, 1e-6, 1},       {r, 0, 1e-6, 2},         {r, -0.05, 0.1, 2},  {r, 10, 1e-6, 3},
-      {r, 10.05, 0.1, 3},    {r, -0.2, 0.1, 0},       {r, 11, 0.1, 0},     {Range(), 0, 1, 0},
-      {Range(4, 4), 4, 1e-6, 2},  // degenerate: the lower bound wins
+  struct Case {
+    Range range;
+    double t, tol;
+    int code;
+  } cases[] = {
+      {r, 5, 1e-6, 1},   {r, 0, 1e-6, 2}, {r, -0.05, 0.1, 2}, {r, 10, 1e-6, 3},          {r, 10.05, 0.1, 3},
+      {r, -0.2, 0.1, 0}, {r, 11, 0.1, 0}, {Range(), 0, 1, 0}, {Range(4, 4), 4, 1e-6, 2},  // degenerate: the lower bound
+                                                                                          // wins
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.range.GetPointLocation(c.t, c.tol), c.code) << c.range.lower << " " << c.range.upper << " t=" << c.t;
@@ -99,15 +108,18 @@ TEST(Range, IncludeInSameScaleAndClamp) {
   EXPECT_TRUE(r.In(-2.05, 0.1));
   EXPECT_FALSE(r.In(4.2, 0.1));
 
-  struct Same { Range a, b; double tol; bool same; } same[] = {
-      {Range(0, 1), Range(1e-9, 1 - 1e-9), 1e-8, true},
-      {Range(0, 1), Range(0, 1.1), 1e-8, false},
-      {Range(-kInf, 1), Range(-1e200, 1), 1e-8, true},
-      {Range(-kInf, 1), Range(kInf, 1), 1e-8, false},
+  struct Same {
+    Range a, b;
+    double tol;
+    bool same;
+  } same[] = {
+      {Range(0, 1), Range(1e-9, 1 - 1e-9), 1e-8, true}, {Range(0, 1), Range(0, 1.1), 1e-8, false},
+      {Range(-kInf, 1), Range(-1e200, 1), 1e-8, true},  {Range(-kInf, 1), Range(kInf, 1), 1e-8, false},
       {Range(0, kInf), Range(0, 1e99), 1e-8, false},
   };
   for (const Same& s : same) {
-    EXPECT_EQ(s.a.IsSame(s.b, s.tol), s.same) << s.a.lower << " " << s.a.upper << " / " << s.b.lower << " " << s.b.upper;
+    EXPECT_EQ(s.a.IsSame(s.b, s.tol), s.same)
+        << s.a.lower << " " << s.a.upper << " / " << s.b.lower << " " << s.b.upper;
     EXPECT_EQ(Range::IsSame(s.b, s.a, s.tol), s.same);
   }
 

@@ -34,8 +34,12 @@ TEST(SetR1, FindRangeGivesTheFirstContainingIntervalWithinTolerance) {
   s.AddRange(0.0, 2.0);
   s.AddRange(1.0, 3.0);
   s.AddRange(5.0, 5.0);
-  struct Case { double v; int index; } cases[] = {
-      {1.5, 0}, {2.5, 1}, {2.0 + 5e-11, 0}, {3.0 + 5e-11, 1}, {5.0 - 5e-11, 2}, {-1e-9, -1}, {4.0, -1}, {5.0 + 1e-9, -1},
+  struct Case {
+    double v;
+    int index;
+  } cases[] = {
+      {1.5, 0},         {2.5, 1},    {2.0 + 5e-11, 0}, {3.0 + 5e-11, 1},
+      {5.0 - 5e-11, 2}, {-1e-9, -1}, {4.0, -1},        {5.0 + 1e-9, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(s.FindRange(c.v), c.index) << c.v;
 }

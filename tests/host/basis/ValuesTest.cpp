@@ -1,6 +1,7 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include "host/basis/Color.h"
 #include "host/basis/Double.h"
 #include "host/basis/NPair.h"
@@ -10,7 +11,10 @@
 using QV::Color;
 
 TEST(Color, ToColorrefRoundsAndClampsEachChannel) {
-  struct Case { Color c; uint32_t ref; } cases[] = {
+  struct Case {
+    Color c;
+    uint32_t ref;
+  } cases[] = {
       {Color(0.78f, 0.98f, 1.0f), 0x00FFFAC7u},  // the options file's default colour
       {Color(1.0f, 0.0f, 0.0f), 0x000000FFu},
       {Color(0.0f, 0.0f, 1.0f), 0x00FF0000u},
@@ -40,7 +44,9 @@ TEST(Color, ValidityAlphaAndConversionBack) {
 }
 
 TEST(ZGroup, FactorizeReducesIntoTheGroup) {
-  struct Case { int n, k, r; } cases[] = {
+  struct Case {
+    int n, k, r;
+  } cases[] = {
       {5, -1, 4}, {5, 5, 0}, {5, 7, 2}, {5, -6, 4}, {5, 3, 3}, {1, 9, 0}, {0, 3, 0}, {-2, 3, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(QV::ZGroup::Factorize(c.n, c.k), c.r) << c.n << " " << c.k;

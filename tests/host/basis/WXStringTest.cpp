@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <regex>
 #include <set>
+
+#include <gtest/gtest.h>
+
 #include "host/basis/WXString.h"
 
 using QV::WXString;
@@ -17,7 +18,10 @@ TEST(WXString, FormatFollowsPrintf) {
 
 TEST(WXString, BstrConversionsGiveNewStringsForTheCaller) {
   const int64_t before = BstrLiveCount();
-  struct Case { BSTR b; std::u16string expected; } cases[] = {
+  struct Case {
+    BSTR b;
+    std::u16string expected;
+  } cases[] = {
       {WXString::CStringToBSTR("gp_Ax1"), u"gp_Ax1"},
       {WXString::CStringToBSTR(nullptr), u""},
       {WXString::CStringToBSTR("\xC3\xA9t\xC3\xA9"), u"\u00E9t\u00E9"},
@@ -36,7 +40,10 @@ TEST(WXString, BstrConversionsGiveNewStringsForTheCaller) {
 
 TEST(WXString, SplitCutsAtEveryWholeSeparatorAndKeepsEmptyPieces) {
   using V = std::vector<std::string>;
-  struct Case { std::string text, sep; V pieces; } cases[] = {
+  struct Case {
+    std::string text, sep;
+    V pieces;
+  } cases[] = {
       {"a\r\nb\r\n\r\nc", "\r\n", V{"a", "b", "", "c"}},
       {"a\nb\r\n", "\r\n", V{"a\nb", ""}},
       {"\r\n", "\r\n", V{"", ""}},

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
+
 #include "host/bounds/Box.h"
 #include "host/bounds/BoxEx.h"
 #include "host/bounds/Sphere.h"
@@ -77,7 +78,10 @@ TEST(Box, CornersCentreAndScale) {
   struct Case {
     int i;
     SMat corner;
-  } cases[] = {{0, SMat(0, 10, 100)}, {1, SMat(1, 10, 100)}, {2, SMat(0, 20, 100)}, {4, SMat(0, 10, 200)},
+  } cases[] = {{0, SMat(0, 10, 100)},
+               {1, SMat(1, 10, 100)},
+               {2, SMat(0, 20, 100)},
+               {4, SMat(0, 10, 200)},
                {7, SMat(1, 20, 200)}};
   for (const Case& c : cases) ExpectBox(Make(b.GetCorner(c.i), b.GetCorner(c.i)), c.corner, c.corner, 0);
   const SMat centre = b.GetCenter();

@@ -1,6 +1,7 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include "host/curves/BoxOriented.h"
 #include "host/curves/Cone.h"
 

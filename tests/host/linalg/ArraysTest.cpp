@@ -1,6 +1,7 @@
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include "host/linalg/MatrixOI.h"
 #include "host/linalg/PointArrayOI.h"
 #include "platform/com/HandOut.h"
@@ -42,8 +43,8 @@ TEST(PointArrayOI, SlotsThroughTheTable) {
   EXPECT_EQ(raw, static_cast<void*>(static_cast<RefObj*>(obj)));
 
   const WXPoint a{1, 2, 3}, b{4, 5, 6};
-  EXPECT_EQ(CallSlot<HRESULT>(p, 6, &a), S_OK);  // Add
-  EXPECT_EQ(CallSlot<HRESULT>(p, 7, 3), S_OK);   // SetCount: one more, zero
+  EXPECT_EQ(CallSlot<HRESULT>(p, 6, &a), S_OK);     // Add
+  EXPECT_EQ(CallSlot<HRESULT>(p, 7, 3), S_OK);      // SetCount: one more, zero
   EXPECT_EQ(CallSlot<HRESULT>(p, 5, 1, &b), S_OK);  // SetPoint
   int n = 0;
   EXPECT_EQ(CallSlot<HRESULT>(p, 3, &n), S_OK);  // GetCount

@@ -1,6 +1,7 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include "host/linalg/Circle.h"
 
 using QV::Circle;

@@ -11,8 +11,8 @@ using QV::RefObj;
 using QV::SMat;
 
 namespace {
-const GUID* const kFrameIds[] = {&IID_IFrame_QV, &IID_IFrame_QV2, &IID_IFrame, &IID_IFrame_QV4, &IID_IFrame_QV5,
-                                 &IID_IUnknown};
+const GUID* const kFrameIds[] = {&IID_IFrame_QV,  &IID_IFrame_QV2, &IID_IFrame,
+                                 &IID_IFrame_QV4, &IID_IFrame_QV5, &IID_IUnknown};
 
 IFrame_QV* NewFrame() {
   IFrame_QV* p = nullptr;

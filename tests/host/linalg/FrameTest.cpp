@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
+
 #include "host/linalg/Frame.h"
 
 using QV::Frame;
@@ -124,7 +125,14 @@ TEST(Frame, SetAxesAndSetAxisRay) {
 
   const Frame fromRay(Ray(SMat(1, 1, 1), SMat(0, 0, 2)));
   ExpectNear(fromRay.GetOrigin(), SMat(1, 1, 1), 0);
-  EXPECT_TRUE(Frame::IsSame(fromRay, [] { Frame t; t.SetOrigin(SMat(1, 1, 1)); return t; }(), 1e-15));
+  EXPECT_TRUE(Frame::IsSame(
+      fromRay,
+      [] {
+        Frame t;
+        t.SetOrigin(SMat(1, 1, 1));
+        return t;
+      }(),
+      1e-15));
 }
 
 TEST(Frame, ToLocalAndToGlobalAreExactInversesForPointsVectorsRaysAndFrames) {

@@ -57,9 +57,9 @@ TEST(Ray, DistancesAndProjections) {
 
 TEST(Ray, ComplanarLines) {
   const Ray x(SMat(0, 0, 0), SMat(1, 0, 0));
-  EXPECT_TRUE(x.IsComplanar(Ray(SMat(5, 1, 0), SMat(0, 3, 0))));    // crossing
-  EXPECT_TRUE(x.IsComplanar(Ray(SMat(0, 4, 4), SMat(-2, 0, 0))));   // parallel
-  EXPECT_FALSE(x.IsComplanar(Ray(SMat(0, 0, 1), SMat(0, 1, 0))));   // skew
+  EXPECT_TRUE(x.IsComplanar(Ray(SMat(5, 1, 0), SMat(0, 3, 0))));   // crossing
+  EXPECT_TRUE(x.IsComplanar(Ray(SMat(0, 4, 4), SMat(-2, 0, 0))));  // parallel
+  EXPECT_FALSE(x.IsComplanar(Ray(SMat(0, 0, 1), SMat(0, 1, 0))));  // skew
 }
 
 TEST(Ray, PointLocationCodes) {

@@ -1,9 +1,10 @@
 // The records that cross interfaces: exact sizes, field offsets, and one type per layout.
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
+
+#include <gtest/gtest.h>
+
 #include "host/linalg/PointDirRecord.h"
 #include "host/linalg/SMat.h"
 #include "host/linalg/XYZRecord.h"

@@ -1,9 +1,11 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <gp_Ax2.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Pnt.hxx>
-#include <cmath>
+
 #include "host/linalg/SMat.h"
 
 using QV::SMat;
@@ -88,7 +90,7 @@ TEST(SMat, MakeOrthoRemovesTheComponentAlongTheOther) {
 }
 
 TEST(SMat, GetAnyOrthoVectChoosesOcctsXDirection) {
-  const SMat cases[] = {SMat(0, 0, 1), SMat(0, 0, -1), SMat(1, 0, 0), SMat(0, 1, 0),  SMat(1, 2, 3),
+  const SMat cases[] = {SMat(0, 0, 1),  SMat(0, 0, -1), SMat(1, 0, 0), SMat(0, 1, 0),      SMat(1, 2, 3),
                         SMat(-3, 1, 2), SMat(2, -5, 1), SMat(1, 1, 1), SMat(0.5, -0.5, 0), SMat(7, 0, 7)};
   for (const SMat& v : cases) {
     const gp_Dir x = gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(v[0], v[1], v[2])).XDirection();

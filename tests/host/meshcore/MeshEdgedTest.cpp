@@ -1,6 +1,7 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include "host/meshcore/MeshEdged.h"
 #include "host/meshcore/MeshHealer.h"
 #include "host/meshcore/Simplex.h"

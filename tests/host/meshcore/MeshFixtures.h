@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <utility>
+
 #include "host/meshcore/Mesh.h"
 #include "host/meshcore/Vertex.h"
 

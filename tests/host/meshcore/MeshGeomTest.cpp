@@ -1,6 +1,7 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
-#include <memory>
 #include "host/meshcore/MeshGeom.h"
 #include "host/meshcore/Simplex.h"
 #include "host/meshcore/VertexStrip.h"
@@ -60,8 +61,9 @@ TEST(MeshGeomBoundary, AStripWithAHoleGivesTheOuterAndTheInnerLoop) {
   EXPECT_TRUE(outer.IsClosed());
   EXPECT_TRUE(inner.IsClosed());
   // The outer loop runs counter-clockwise from the first vertex.
-  EXPECT_EQ(Xy(outer), (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3},
-                                                          {2, 3}, {1, 3}, {0, 3}, {0, 2}, {0, 1}}));
+  EXPECT_EQ(Xy(outer),
+            (std::vector<std::pair<int, int>>{
+                {0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3}, {2, 3}, {1, 3}, {0, 3}, {0, 2}, {0, 1}}));
   // The hole runs the other way, from its vertex of lowest index, (1, 1).
   EXPECT_EQ(Xy(inner), (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 2}, {2, 1}}));
   const QV::VertexList& listed = mesh->GetVertexList();

@@ -1,6 +1,7 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
-#include <functional>
 #include "host/meshcore/MeshHealer.h"
 #include "host/meshcore/Simplex.h"
 #include "tests/host/meshcore/MeshFixtures.h"
@@ -52,7 +53,7 @@ TEST(MeshHealer, EachFixupRunsWhenSelectedAndIsRecorded) {
        [](Mesh& m) {
          Vertex* a = Listed(m, 0, 0, 0);
          Vertex* b = Listed(m, 1, 0, 0);
-         m.AddSimplex(new Simplex(a, b, Listed(m, 2, 0, 0)));     // collinear
+         m.AddSimplex(new Simplex(a, b, Listed(m, 2, 0, 0)));      // collinear
          m.AddSimplex(new Simplex(a, b, Listed(m, 0, 1e-11, 0)));  // area 5e-12: kept
        },
        MeshHealer::FixDegenerate, 1, 1, 4},
@@ -72,7 +73,8 @@ TEST(MeshHealer, EachFixupRunsWhenSelectedAndIsRecorded) {
          m.AddSimplex(new Simplex(c, b, a));
        },
        MeshHealer::FixDuplicateSimplices, 2, 1, 3},
-      {"orientation", [](Mesh& m) {
+      {"orientation",
+       [](Mesh& m) {
          Mesh* grid = meshtest::Grid(2, 1);
          for (Vertex* v : grid->GetVertexList()) m.AddVertex(v, 1);
          std::vector<Simplex*> s = grid->ListSimplices();

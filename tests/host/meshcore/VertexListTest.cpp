@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "host/meshcore/SimplexList.h"
 #include "host/meshcore/Simplex.h"
+#include "host/meshcore/SimplexList.h"
 #include "host/meshcore/Vertex.h"
 #include "host/meshcore/VertexList.h"
 
@@ -59,7 +59,7 @@ TEST(VertexList, SortPointsGivesTheListPositionsOfThePointsInOrderAlongTheList) 
     std::vector<int> positions;
   } cases[] = {
       {{SMat(4, 0, 0), SMat(0, 0, 0), SMat(2, 0, 0)}, {0, 2, 4}},
-      {{SMat(3.00005, 0, 0), SMat(1, 0.00009, 0)}, {1, 3}},  // within 1e-4
+      {{SMat(3.00005, 0, 0), SMat(1, 0.00009, 0)}, {1, 3}},       // within 1e-4
       {{SMat(3, 0, 0), SMat(7, 0, 0), SMat(1, 0.0002, 0)}, {3}},  // points on no vertex are left out
       {{SMat(5, 0, 0), SMat(5, 0, 0)}, {5, 5}},
       {{}, {}},

@@ -2,6 +2,7 @@
 // A small geometry kind for the model tests: a fixed box, a keyword it answers through Is, an
 // answer to context kind 26, and one interface of its own.
 #include <string>
+
 #include "host/bounds/Box.h"
 #include "host/model/Geometry.h"
 #include "host/model/ObjectContext.h"

@@ -14,9 +14,9 @@ using QV::Box;
 using QV::Dictionary;
 using QV::Entity;
 using QV::EntityList;
-using QV::ModelItem;
 using QV::ETri_False;
 using QV::ETri_True;
+using QV::ModelItem;
 using QV::RefObj;
 using QV::SMat;
 
@@ -276,7 +276,7 @@ TEST(Entity, HostCastReachesTheEntityOnlyThroughItsHostInterface) {
     ComPtr<IUnknown> keep;
     EXPECT_EQ(HostCast<Entity>(unk, IID_IEntity_QV, keep), e);
     EXPECT_EQ(e->GetRefCount(), 3);  // creation, unk and the kept probe
-    Dictionary d;  // a host object of another kind answers no entity interface
+    Dictionary d;                    // a host object of another kind answers no entity interface
     EXPECT_EQ(HostCast<Entity>(d.Interface(), IID_IEntity_QV, keep), nullptr);
     EXPECT_FALSE(keep);
     EXPECT_EQ(HostCast<Entity>(nullptr, IID_IEntity_QV, keep), nullptr);

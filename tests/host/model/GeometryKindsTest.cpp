@@ -194,8 +194,8 @@ TEST(PointArrayGeometry, HoldsPointsAndAReferenceList) {
   EXPECT_EQ(p.GetRef(0), -1);
   EXPECT_TRUE(p.SetPointRef(0, 3));
   EXPECT_TRUE(p.SetPointRef(1, -1));
-  EXPECT_FALSE(p.SetPointRef(3, 0));   // no such reference
-  EXPECT_FALSE(p.SetPointRef(2, 4));   // no such point
+  EXPECT_FALSE(p.SetPointRef(3, 0));  // no such reference
+  EXPECT_FALSE(p.SetPointRef(2, 4));  // no such point
   EXPECT_FALSE(p.SetPointRef(2, -2));
   EXPECT_EQ(p.GetRef(0), 3);
   p.SetPointCount(4, true, true);

@@ -55,7 +55,8 @@ TEST(Geometry, QueryInterfaceAnswersNothing) {
 
 TEST(Geometry, IsSameNeedsAnotherGeometryOfTheSameType) {
   BoxGeometry a("Box"), b("Box"), c("Mesh");
-  for (Geometry* g : {static_cast<Geometry*>(&a), static_cast<Geometry*>(&b), static_cast<Geometry*>(&c)}) g->SetByVal();
+  for (Geometry* g : {static_cast<Geometry*>(&a), static_cast<Geometry*>(&b), static_cast<Geometry*>(&c)})
+    g->SetByVal();
   EXPECT_TRUE(a.IsSame(&b, 1e-6));
   EXPECT_TRUE(a.IsSame(&a, 1e-6));
   EXPECT_FALSE(a.IsSame(&c, 1e-6));

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
 #include "host/basis/Dictionary.h"
 #include "host/basis/ObjectEx.h"
 #include "host/model/Entity.h"
@@ -291,7 +292,8 @@ TEST(Model, DestructionEndsTheLayerWhileModelAndEntitiesAreAlive) {
 
   EXPECT_TRUE(model->Execute("TopoDS_Shape_To_ShapeQv", &d));
   model->Release();
-  EXPECT_EQ(log, (std::vector<std::string>{"TopoDS_Shape_To_ShapeQv", "Delete", "destroyed, model alive", "entity alive"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"TopoDS_Shape_To_ShapeQv", "Delete", "destroyed, model alive", "entity alive"}));
   EXPECT_EQ(RefObj::LiveCount(), live);
 
   // Without a layer nothing executes; a detached layer is not ended by the model.

@@ -1,6 +1,7 @@
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include "host/meshcore/Mesh.h"
 #include "host/model/Patch.h"
 #include "host/model/SurfaceBase.h"

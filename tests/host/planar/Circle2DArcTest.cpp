@@ -1,6 +1,7 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include "host/planar/Arc.h"
 #include "host/planar/Circle2D.h"
 

@@ -1,6 +1,7 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include "host/planar/Frame2D.h"
 #include "host/planar/Frame2dOI.h"
 #include "platform/com/HandOut.h"

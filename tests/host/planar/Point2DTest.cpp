@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <type_traits>
+
+#include <gtest/gtest.h>
+
 #include "host/planar/Point2D.h"
 #include "host/planar/Qv2d.h"
 #include "host/planar/Ray2D.h"

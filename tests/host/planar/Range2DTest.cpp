@@ -1,6 +1,7 @@
+#include <cstring>
+
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include "host/planar/Range2D.h"
 
 using QV::Point2D;

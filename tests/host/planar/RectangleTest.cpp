@@ -7,12 +7,17 @@ using QV::Range2D;
 
 TEST(Rectangle, LocatesPointsOnSidesAndCornersCounterClockwise) {
   const QV::Rectangle r(Range2D(0, 4, 0, 2));
-  struct Row { double u, v; int side; double position; PointRect::Locn locn; } rows[] = {
+  struct Row {
+    double u, v;
+    int side;
+    double position;
+    PointRect::Locn locn;
+  } rows[] = {
       {2, 0, Range2D::Bottom, 0.5, PointRect::OnSide},
       {4, 0.5, Range2D::Right, 0.25, PointRect::OnSide},
-      {1, 2, Range2D::Top, 0.75, PointRect::OnSide},   // the top runs from uMax to uMin
+      {1, 2, Range2D::Top, 0.75, PointRect::OnSide},     // the top runs from uMax to uMin
       {0, 1.5, Range2D::Left, 0.25, PointRect::OnSide},  // the left runs from vMax to vMin
-      {0, 0, Range2D::Bottom, 0, PointRect::AtCorner},  // a corner belongs to the side starting there
+      {0, 0, Range2D::Bottom, 0, PointRect::AtCorner},   // a corner belongs to the side starting there
       {4, 0, Range2D::Right, 0, PointRect::AtCorner},
       {4, 2, Range2D::Top, 0, PointRect::AtCorner},
       {0, 2, Range2D::Left, 0, PointRect::AtCorner},

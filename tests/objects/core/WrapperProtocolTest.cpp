@@ -26,7 +26,7 @@ class LineSkeletonOI : public QV::RefObj {
   static constexpr char kOiType[] = "LineSkeletonOI";
 
   LineSkeletonOI() { Construct(); }
-  explicit LineSkeletonOI(const opencascade::handle<Geom_Line>& l) : line(l) { Construct(); }
+  explicit LineSkeletonOI(const Handle(Geom_Line)& l) : line(l) { Construct(); }
   LineSkeletonOI(const LineSkeletonOI& o) : RefObj(o), line(o.line) { Construct(); }
   LineSkeletonOI& operator=(const LineSkeletonOI& o) {
     RefObj::operator=(o);
@@ -49,9 +49,8 @@ class LineSkeletonOI : public QV::RefObj {
   struct XRV_Standard_Object : QV::StandardObjectPart<LineSkeletonOI, kTypeName> {
     using StandardObjectPart::StandardObjectPart;
     HRESULT Copy(IUnknown** out) override {
-      return HandOutCopy(out, [this] {
-        return new LineSkeletonOI(opencascade::handle<Geom_Line>::DownCast(m_outer->line->Copy()));
-      });
+      return HandOutCopy(
+          out, [this] { return new LineSkeletonOI(Handle(Geom_Line)::DownCast(m_outer->line->Copy())); });
     }
   } m_xRV_Standard_Object{this};
 
@@ -64,7 +63,7 @@ class LineSkeletonOI : public QV::RefObj {
     HRESULT Clone(IUnknown**) override { return E_NOTIMPL; }
   } m_xObject_QV{this};
 
-  opencascade::handle<Geom_Line> line;
+  Handle(Geom_Line) line;
 };
 
 // A value class that offers no copy.
@@ -83,7 +82,7 @@ class AxisSkeletonOI : public QV::RefObj {
   gp_Ax1 axis;
 };
 
-opencascade::handle<Geom_Line> NewLine() { return new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)); }
+Handle(Geom_Line) NewLine() { return new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)); }
 
 // A fresh skeleton handed out for IRV_Standard_Object; the caller owns the one reference.
 ComPtr<IRV_Standard_Object> HandOutLine(LineSkeletonOI* fresh) {
@@ -198,8 +197,7 @@ TEST(WrapperStringQuery, AnswersTheClassNameAndTheModule) {
     QV::Dictionary dict;
     VARIANT_BOOL handled = 7;
     // Slot 8 is Execute.
-    EXPECT_EQ(CallSlot<HRESULT>(object.Get(), 8, c.command, c.withDictionary ? dict.Interface() : nullptr,
-                                &handled),
+    EXPECT_EQ(CallSlot<HRESULT>(object.Get(), 8, c.command, c.withDictionary ? dict.Interface() : nullptr, &handled),
               S_OK);
     EXPECT_EQ(handled, c.handled);
     EXPECT_EQ(dict.GetCount(), c.key ? 1 : 0);
@@ -311,7 +309,7 @@ TEST(WrapperCopying, AssignmentSharesTheHandleAndKeepsTheTargetCount) {
   auto* target = new LineSkeletonOI(NewLine());
   ComPtr<IRV_Standard_Object> targetStd = HandOutLine(target);
   target->AddRef();
-  opencascade::handle<Geom_Line> old = target->line;
+  Handle(Geom_Line) old = target->line;
   const Standard_Integer oldCount = old->GetRefCount();
 
   *target = *source;

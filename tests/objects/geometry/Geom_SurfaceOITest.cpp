@@ -1,5 +1,7 @@
 // The generic surface wrapper: normals of real surfaces, its QueryInterface order and its
 // counting.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <Geom_CylindricalSurface.hxx>
@@ -7,7 +9,6 @@
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
-#include <cmath>
 #include <gp_Ax3.hxx>
 
 #include "host/basis/ObjectQV.h"
@@ -22,7 +23,7 @@ namespace {
 
 using QV::Geom_SurfaceOI;
 
-opencascade::handle<Geom_Surface> Sphere(double r) { return new Geom_SphericalSurface(gp_Ax3(), r); }
+Handle(Geom_Surface) Sphere(double r) { return new Geom_SphericalSurface(gp_Ax3(), r); }
 
 ComPtr<IUVSurface_QV> HandOutSurface(Geom_SurfaceOI* fresh) {
   IUVSurface_QV* p = nullptr;
@@ -41,7 +42,7 @@ TEST(SurfaceNormal, IsTheUnitCrossProductOfTheFirstDerivatives) {
   const double pi = M_PI;
   struct Case {
     const char* what;
-    opencascade::handle<Geom_Surface> surface;
+    Handle(Geom_Surface) surface;
     double u, v;
     WXVect normal;
   };
@@ -113,8 +114,8 @@ TEST(SurfaceQuery, AnswersInItsFixedOrder) {
   EXPECT_EQ(raw, static_cast<void*>(obj));
   EXPECT_EQ(Geom_SurfaceOI::GetInverse(uv.Get()), obj);
   EXPECT_EQ(obj->GetRefCount(), 6);
-  for (IUnknown* p : {u1, u2, static_cast<IUnknown*>(object), static_cast<IUnknown*>(standard),
-                      static_cast<IUnknown*>(mirror)})
+  for (IUnknown* p :
+       {u1, u2, static_cast<IUnknown*>(object), static_cast<IUnknown*>(standard), static_cast<IUnknown*>(mirror)})
     p->Release();
   EXPECT_EQ(obj->GetRefCount(), 1);
 
@@ -164,7 +165,7 @@ TEST(SurfaceObject, NamesAndStringQuery) {
 
 TEST(SurfaceObject, CountingCopiesAndClones) {
   const int64_t live = QV::RefObj::LiveCount();
-  const opencascade::handle<Geom_Surface> sphere = Sphere(2);
+  const Handle(Geom_Surface) sphere = Sphere(2);
   auto* obj = new Geom_SurfaceOI(sphere);
   EXPECT_EQ(obj->GetRefCount(), 0);
   ComPtr<IUVSurface_QV> s = HandOutSurface(obj);
@@ -184,7 +185,7 @@ TEST(SurfaceObject, CountingCopiesAndClones) {
   EXPECT_EQ(cloned->GetRefCount(), 0);
   ASSERT_FALSE(cloned->surface.IsNull());
   EXPECT_NE(cloned->surface.get(), sphere.get());
-  EXPECT_DOUBLE_EQ(opencascade::handle<Geom_SphericalSurface>::DownCast(cloned->surface)->Radius(), 2);
+  EXPECT_DOUBLE_EQ(Handle(Geom_SphericalSurface)::DownCast(cloned->surface)->Radius(), 2);
   delete clone;
   EXPECT_EQ(Geom_SurfaceOI().Clone(), nullptr);
 

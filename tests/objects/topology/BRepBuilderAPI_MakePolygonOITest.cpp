@@ -1,5 +1,7 @@
 // The polygon maker: the closed wire through the collected points, its point list and its
 // failures.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <BRepTools_WireExplorer.hxx>
@@ -10,7 +12,6 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
-#include <vector>
 
 #include "host/basis/IObject_QV.h"
 #include "objects/topology/BRepBuilderAPI_MakePolygonOI.h"
@@ -38,8 +39,7 @@ struct Maker {
 // The vertex positions of the wire in its order of connection.
 std::vector<gp_Pnt> Corners(const TopoDS_Wire& wire) {
   std::vector<gp_Pnt> out;
-  for (BRepTools_WireExplorer ex(wire); ex.More(); ex.Next())
-    out.push_back(BRep_Tool::Pnt(ex.CurrentVertex()));
+  for (BRepTools_WireExplorer ex(wire); ex.More(); ex.Next()) out.push_back(BRep_Tool::Pnt(ex.CurrentVertex()));
   return out;
 }
 
@@ -48,8 +48,7 @@ std::vector<gp_Pnt> Corners(const TopoDS_Wire& wire) {
 TEST(PolygonMaker, BuildsTheClosedWireThroughASquareOnce) {
   const int64_t live = QV::RefObj::LiveCount();
   Maker m;
-  const std::initializer_list<gp_Pnt> square = {gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(2, 2, 0),
-                                                gp_Pnt(0, 2, 0)};
+  const std::initializer_list<gp_Pnt> square = {gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(2, 2, 0), gp_Pnt(0, 2, 0)};
   m.Add(square);
   EXPECT_EQ(m.obj->GetPointCount(), 4);
 
@@ -102,8 +101,7 @@ TEST(PolygonMaker, FewerThanThreePointsBuildNothingAndKeepThePoints) {
 
 TEST(PolygonMaker, AddCopiesThePointAndRefusesNull) {
   Maker m;
-  EXPECT_EQ(CallSlot<HRESULT>(m.iface.Get(), 3, static_cast<const double*>(nullptr)),
-            DISP_E_PARAMNOTOPTIONAL);
+  EXPECT_EQ(CallSlot<HRESULT>(m.iface.Get(), 3, static_cast<const double*>(nullptr)), DISP_E_PARAMNOTOPTIONAL);
   EXPECT_EQ(m.obj->GetPointCount(), 0);
   double xyz[3] = {1, 1, 5};
   ASSERT_EQ(CallSlot<HRESULT>(m.iface.Get(), 3, static_cast<const double*>(xyz)), S_OK);  // slot 3 Add
@@ -112,8 +110,7 @@ TEST(PolygonMaker, AddCopiesThePointAndRefusesNull) {
   IRV_TopoDS_Wire* out = nullptr;
   ASSERT_EQ(m.iface->Build(0, &out), S_OK);
   ComPtr<IRV_TopoDS_Wire> wire = ComPtr<IRV_TopoDS_Wire>::Attach(out);
-  EXPECT_TRUE(
-      Corners(QV::TopoDS_WireOI::GetInverse(wire.Get())->Val()).front().IsEqual(gp_Pnt(1, 1, 5), 1e-12));
+  EXPECT_TRUE(Corners(QV::TopoDS_WireOI::GetInverse(wire.Get())->Val()).front().IsEqual(gp_Pnt(1, 1, 5), 1e-12));
 }
 
 TEST(PolygonMaker, WithoutAnOutPointerItBuildsAndEmptiesTheList) {
@@ -141,12 +138,8 @@ TEST(PolygonMaker, DegenerateLeadingPointsRaiseAndKeepThePoints) {
   };
   const Case cases[] = {
       {"three collinear points", {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0)}, false},
-      {"collinear leading points of four",
-       {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(0, 5, 0)},
-       true},
-      {"coincident leading points of four",
-       {gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0)},
-       true},
+      {"collinear leading points of four", {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(0, 5, 0)}, true},
+      {"coincident leading points of four", {gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0)}, true},
       {"four points on a line", {gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 1), gp_Pnt(2, 2, 2), gp_Pnt(3, 3, 3)}, true},
   };
   const int64_t live = QV::RefObj::LiveCount();

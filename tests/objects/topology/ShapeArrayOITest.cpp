@@ -1,7 +1,7 @@
 // The node list: the members the shape model fills it with, its reading slots and its counting.
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "objects/topology/ShapeArrayOI.h"
 #include "platform/com/ComPtr.h"
@@ -160,8 +160,7 @@ TEST(ShapeArrayInterface, ReadsCountElementsAndIndices) {
     IBRepShape_QV* shape;
     int index;
   };
-  for (const IndexCase& c :
-       {IndexCase{&a, 0}, IndexCase{&b, 1}, IndexCase{&absent, -1}, IndexCase{nullptr, -1}}) {
+  for (const IndexCase& c : {IndexCase{&a, 0}, IndexCase{&b, 1}, IndexCase{&absent, -1}, IndexCase{nullptr, -1}}) {
     EXPECT_EQ(array->IndexOf(c.shape, &index), S_OK);
     EXPECT_EQ(index, c.index);
   }

@@ -1,5 +1,7 @@
 // The explorer wrapper: sub-shape counts on real shapes, its view of the shape it refers to and
 // its owner reference.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -13,7 +15,6 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
-#include <string>
 
 #include "objects/topology/TopExp_ExplorerOI.h"
 #include "objects/topology/TopoDS_ShapeOI.h"
@@ -49,18 +50,12 @@ TEST(ExplorerCount, CountsEveryOccurrenceInABox) {
     int count;
   };
   const Case cases[] = {
-      {0, 0},
-      {1, 0},
-      {2, 1},
-      {3, 1},
-      {4, 6},
-      {5, 6},
-      {6, 24},   // each edge once per face that holds it
-      {7, 48},   // each corner once per edge end in every face
-      {8, 0},    // any shape: exploration meets nothing
-      {-1, 0},   // taken as any shape
-      {42, 0},   // taken as any shape
-      {9, 1},    // a solid's direct children: its shell
+      {0, 0},  {1, 0}, {2, 1}, {3, 1}, {4, 6}, {5, 6}, {6, 24},  // each edge once per face that holds it
+      {7, 48},                                                   // each corner once per edge end in every face
+      {8, 0},                                                    // any shape: exploration meets nothing
+      {-1, 0},                                                   // taken as any shape
+      {42, 0},                                                   // taken as any shape
+      {9, 1},                                                    // a solid's direct children: its shell
   };
   for (const Case& c : cases) EXPECT_EQ(TopExp_ExplorerOI::GetSubShapeCount(box, c.type), c.count) << c.type;
 }
@@ -92,14 +87,10 @@ TEST(ExplorerCount, DirectChildrenOfEachKind) {
     int count;
   };
   const Case cases[] = {
-      {"compound", compound, 3},
-      {"solid", box, 1},
-      {"shell", shell.Current(), 6},
-      {"face", face.Current(), 1},
-      {"wire", wire.Current(), 4},
-      {"edge", edge.Current(), 2},
-      {"closed edge", circle, 2},
-      {"vertex", vertex.Current(), 0},
+      {"compound", compound, 3},           {"solid", box, 1},
+      {"shell", shell.Current(), 6},       {"face", face.Current(), 1},
+      {"wire", wire.Current(), 4},         {"edge", edge.Current(), 2},
+      {"closed edge", circle, 2},          {"vertex", vertex.Current(), 0},
       {"empty compound", Compound({}), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(TopExp_ExplorerOI::GetSubShapeCount(c.shape, 9), c.count) << c.what;
@@ -117,8 +108,7 @@ TEST(ExplorerCount, DirectChildrenOfEveryShapeInAFile) {
     TopExp::MapShapes(root, kind, shapes);
     ASSERT_GT(shapes.Extent(), 0) << kind;
     for (int i = 1; i <= shapes.Extent(); ++i)
-      ASSERT_EQ(TopExp_ExplorerOI::GetSubShapeCount(shapes(i), 9), DirectChildren(shapes(i)))
-          << kind << " " << i;
+      ASSERT_EQ(TopExp_ExplorerOI::GetSubShapeCount(shapes(i), 9), DirectChildren(shapes(i))) << kind << " " << i;
   }
   // Every occurrence counts: faces met through the whole tree at least as often as distinct ones.
   TopTools_IndexedMapOfShape faces;

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
+
 #include "platform/com/Bstr.h"
 
 TEST(Bstr, IsLengthPrefixedUtf16WithTrailingZero) {
@@ -39,11 +40,15 @@ TEST(Bstr, NullCountsAsEmpty) {
 }
 
 TEST(Bstr, Utf8RoundTripAndLatin1Fallback) {
-  BSTR s = BstrFromUtf8("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC");  // "Grüße €"
+  BSTR s = BstrFromUtf8(
+      "Gr\xC3\xBC\xC3\x9F"
+      "e \xE2\x82\xAC");  // "Grüße €"
   ASSERT_EQ(SysStringLen(s), 7u);
   EXPECT_EQ(s[2], char16_t(0xFC));
   EXPECT_EQ(s[6], char16_t(0x20AC));
-  EXPECT_EQ(Utf8FromBstr(s), "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC");
+  EXPECT_EQ(Utf8FromBstr(s),
+            "Gr\xC3\xBC\xC3\x9F"
+            "e \xE2\x82\xAC");
   SysFreeString(s);
   // A byte that starts no valid sequence is its Latin-1 code point.
   BSTR l = BstrFromUtf8("a\xE9z");

@@ -1,6 +1,7 @@
+#include <unordered_set>
+
 #include <gtest/gtest.h>
 
-#include <unordered_set>
 #include "platform/com/Guid.h"
 #include "platform/com/Status.h"
 
@@ -26,7 +27,10 @@ TEST(Guid, ComparesAllSixteenBytes) {
 
 TEST(Status, CodesAreThirtyTwoBitWithExactBitPatterns) {
   static_assert(sizeof(HRESULT) == 4);
-  struct Row { HRESULT code; uint32_t bits; } rows[] = {
+  struct Row {
+    HRESULT code;
+    uint32_t bits;
+  } rows[] = {
       {S_OK, 0},
       {ERROR_INVALID_STATE, 5023},
       {ERROR_INVALID_INDEX, 1413},

@@ -38,7 +38,10 @@ class BaseObj : public QV::RefObj {
   }
   struct XBase : InterfacePart<BaseObj, IBeta> {
     using InterfacePart::InterfacePart;
-    HRESULT Twice(int* out) override { *out = -1; return S_OK; }
+    HRESULT Twice(int* out) override {
+      *out = -1;
+      return S_OK;
+    }
   } m_xBase{this};
 };
 
@@ -53,9 +56,8 @@ class Skeleton : public BaseObj {
         QiPart<Skeleton, &Skeleton::m_xBeta>(IID_IBeta),
         QV::QiSelf<Skeleton>(),
         QV::QiBaseClass<Skeleton, BaseObj>(),
-        QiTearOff<Skeleton>(IID_ITearOff, [](Skeleton* s, REFIID i, void** o) {
-          return HandOut(new Skeleton(*s), IID_IAlpha, o);
-        }),
+        QiTearOff<Skeleton>(IID_ITearOff,
+                            [](Skeleton* s, REFIID i, void** o) { return HandOut(new Skeleton(*s), IID_IAlpha, o); }),
     };
     return table.Query(this, iid, out);
   }

@@ -1,9 +1,7 @@
-#include "shape/convert/CollectionsAdaptor.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include <Standard_DimensionMismatch.hxx>
 #include <Standard_NullObject.hxx>
@@ -19,6 +17,7 @@
 #include "host/planar/PointArray2D.h"
 #include "host/planar/PointArray2dOI.h"
 #include "platform/com/Bstr.h"
+#include "shape/convert/CollectionsAdaptor.h"
 
 using QV::CollectionsAdaptor;
 
@@ -226,7 +225,8 @@ TEST(CollectionsAdaptorInterfaces, HostArraysBehindInterfaces) {
 
   auto bools = ByValue<QV::ArrayBoolOI>();
   bools->values = {false, true};
-  Handle(TColStd_HArray1OfBoolean) bb = CollectionsAdaptor::ToOccBoolArray(PartOf<IArrayBool_QV>(*bools, IID_IArrayBool_QV));
+  Handle(TColStd_HArray1OfBoolean) bb =
+      CollectionsAdaptor::ToOccBoolArray(PartOf<IArrayBool_QV>(*bools, IID_IArrayBool_QV));
   EXPECT_EQ(bb->Length(), 2);
   EXPECT_EQ(bb->Value(2), true);
 
@@ -310,7 +310,9 @@ TEST(CollectionsAdaptorArrays, AssignmentIntoHandleArrays) {
 }
 
 TEST(CollectionsAdaptorStrings, AsciiStringsKeepTheirBytes) {
-  const char* texts[] = {"", "plain", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC 5"};
+  const char* texts[] = {"", "plain",
+                         "Gr\xC3\xBC\xC3\x9F"
+                         "e \xE2\x82\xAC 5"};
   for (const char* t : texts) {
     const TCollection_AsciiString a(t);
     const CString c = CollectionsAdaptor::AsciiStringToCString(a);
@@ -362,9 +364,9 @@ TEST(CollectionsAdaptorStrings, BstrLengthPrefixCounts) {
 
 TEST(CollectionsAdaptorStrings, UnpairedSurrogatesRaise) {
   const std::u16string cases[] = {
-      {u'x', char16_t(0xD834)},             // high surrogate at the end
-      {char16_t(0xD834), u'x'},             // high surrogate before an ordinary unit
-      {char16_t(0xDD1E), char16_t(0xD834)}, // low before high
+      {u'x', char16_t(0xD834)},              // high surrogate at the end
+      {char16_t(0xD834), u'x'},              // high surrogate before an ordinary unit
+      {char16_t(0xDD1E), char16_t(0xD834)},  // low before high
       {char16_t(0xD834), char16_t(0xD834), char16_t(0xDD1E)},
   };
   for (const std::u16string& c : cases) {

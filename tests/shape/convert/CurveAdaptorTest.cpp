@@ -1,8 +1,6 @@
-#include "shape/convert/CurveAdaptor.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 #include <GC_MakeSegment.hxx>
 #include <Geom2d_Circle.hxx>
@@ -19,6 +17,7 @@
 #include "host/linalg/SMat.h"
 #include "host/planar/PointArray2D.h"
 #include "host/planar/Ray2D.h"
+#include "shape/convert/CurveAdaptor.h"
 
 using QV::CurveAdaptor;
 using QV::ETri;
@@ -166,8 +165,8 @@ TEST(CurveAdaptorTest, IntersectionOfCrossingAndMissingCurves) {
   EXPECT_EQ(CurveAdaptor::GetFirstIntersection(a, above, 1e-6, &onOther), 1e307);
 
   // Far apart: the projections do not meet either.
-  EXPECT_TRUE(CurveAdaptor::GetIntersection(a, Segment(gp_Pnt(0, 50, 0), gp_Pnt(2, 50, 0)), 1e-6, &noneA, nullptr,
-                                            nullptr));
+  EXPECT_TRUE(
+      CurveAdaptor::GetIntersection(a, Segment(gp_Pnt(0, 50, 0), gp_Pnt(2, 50, 0)), 1e-6, &noneA, nullptr, nullptr));
   EXPECT_TRUE(noneA.IsEmpty());
   EXPECT_FALSE(CurveAdaptor::GetIntersection(a, Handle(Geom_Curve)(), 1e-6, &noneA, &noneB, nullptr));
 }
@@ -193,16 +192,15 @@ TEST(CurveAdaptorTest, TangentAlongTheFirstDirectionLeavesItToTheSecond) {
   const gp_Dir d1(CurveAdaptor::kFirstDirection[0], CurveAdaptor::kFirstDirection[1], CurveAdaptor::kFirstDirection[2]);
   const gp_Dir n = gp_Dir(gp::DZ().XYZ().Crossed(d1.XYZ()));
   const gp_Dir m = d1.Crossed(n);
-  const Handle(Geom_Curve) arc =
-      new Geom_TrimmedCurve(new Geom_Circle(gp_Ax2(gp::Origin().Translated(-2.0 * gp_Vec(n)), m.Reversed(), n), 2.0),
-                            -1.0, 1.0);
+  const Handle(Geom_Curve) arc = new Geom_TrimmedCurve(
+      new Geom_Circle(gp_Ax2(gp::Origin().Translated(-2.0 * gp_Vec(n)), m.Reversed(), n), 2.0), -1.0, 1.0);
   SMat tangent;
   CurveAdaptor::GetTangent(arc, CurveAdaptor::GetParamAtRatio(arc, 0.5), tangent);
   ASSERT_LT(gp_Vec(tangent[0], tangent[1], tangent[2]).Angle(gp_Vec(d1)), 1e-12);
   const Handle(Geom_Curve) across = Segment(gp::Origin().Translated(-gp_Vec(m)), gp::Origin().Translated(gp_Vec(m)));
 
-  EXPECT_FALSE(CurveAdaptor::getIntersection(arc, across, SMat(CurveAdaptor::kFirstDirection), 1e-6, nullptr,
-                                             nullptr, nullptr));
+  EXPECT_FALSE(
+      CurveAdaptor::getIntersection(arc, across, SMat(CurveAdaptor::kFirstDirection), 1e-6, nullptr, nullptr, nullptr));
   SetR1 onA, onB;
   ASSERT_TRUE(CurveAdaptor::GetIntersection(arc, across, 1e-6, &onA, &onB, nullptr));
   ASSERT_EQ(Singles(onA).size(), 1u);
@@ -283,7 +281,7 @@ TEST(CurveAdaptorTest, EmbeddingA2DBSpline) {
   const Handle(Geom2d_BSplineCurve) plain = new Geom2d_BSplineCurve(poles, knots, mults, 3);
   const Handle(Geom2d_BSplineCurve) rational = new Geom2d_BSplineCurve(poles, weights, knots, mults, 3);
 
-  for (const Handle(Geom2d_BSplineCurve)& c2d : {plain, rational}) {
+  for (const Handle(Geom2d_BSplineCurve) & c2d : {plain, rational}) {
     const Handle(Geom_BSplineCurve) c3d = CurveAdaptor::EmbedInto3D(c2d);
     ASSERT_FALSE(c3d.IsNull());
     EXPECT_EQ(c3d->IsRational(), c2d->IsRational());

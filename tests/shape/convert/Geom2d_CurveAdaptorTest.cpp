@@ -1,8 +1,6 @@
-#include "shape/convert/Geom2d_CurveAdaptor.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 #include <GCE2d_MakeSegment.hxx>
 #include <Geom2d_Circle.hxx>
@@ -11,6 +9,7 @@
 
 #include "host/planar/Range2D.h"
 #include "host/planar/Ray2D.h"
+#include "shape/convert/Geom2d_CurveAdaptor.h"
 
 using QV::ETri;
 using QV::Geom2d_CurveAdaptor;
@@ -164,8 +163,8 @@ TEST(Geom2d_CurveAdaptorTest, CurveRangeInsideARectangle) {
   // A rectangle wider than 1e10 is first cut to the curve's neighbourhood.
   const Range2D huge(0, 1e11, 0, 5);
   const Handle(Geom2d_Curve) line = new Geom2d_Line(gp_Pnt2d(-50, 2), gp_Dir2d(1, 0));
-  EXPECT_TRUE(Range::IsSame(Geom2d_CurveAdaptor::GetIntersectionRectangleCurveRange(huge, line), Range(50, 1e11 + 50),
-                            1e-3));
+  EXPECT_TRUE(
+      Range::IsSame(Geom2d_CurveAdaptor::GetIntersectionRectangleCurveRange(huge, line), Range(50, 1e11 + 50), 1e-3));
 }
 
 TEST(Geom2d_CurveAdaptorTest, BoundingRectangleBySamplingLeavesTheLastEndOut) {

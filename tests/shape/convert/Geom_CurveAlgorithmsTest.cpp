@@ -1,8 +1,6 @@
-#include "shape/convert/Geom_CurveAlgorithms.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 #include <GC_MakeSegment.hxx>
 #include <Geom_Circle.hxx>
@@ -12,6 +10,7 @@
 #include <Geom_TrimmedCurve.hxx>
 
 #include "host/linalg/SMat.h"
+#include "shape/convert/Geom_CurveAlgorithms.h"
 
 using QV::Geom_CurveAlgorithms;
 using QV::SMat;

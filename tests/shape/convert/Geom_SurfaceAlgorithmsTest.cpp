@@ -1,8 +1,6 @@
-#include "shape/convert/Geom_SurfaceAlgorithms.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 #include <GC_MakeSegment.hxx>
 #include <Geom_Circle.hxx>
@@ -14,6 +12,7 @@
 #include <Geom_ToroidalSurface.hxx>
 
 #include "host/linalg/SMat.h"
+#include "shape/convert/Geom_SurfaceAlgorithms.h"
 
 using QV::Geom_SurfaceAlgorithms;
 using QV::SMat;

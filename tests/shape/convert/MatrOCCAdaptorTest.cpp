@@ -1,8 +1,6 @@
-#include "shape/convert/MatrOCCAdaptor.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 #include <Standard_ConstructionError.hxx>
 #include <Standard_DomainError.hxx>
@@ -17,6 +15,7 @@
 #include "host/linalg/Ray.h"
 #include "host/planar/Frame2D.h"
 #include "host/planar/Ray2D.h"
+#include "shape/convert/MatrOCCAdaptor.h"
 
 using QV::Frame;
 using QV::MatrOCCAdaptor;
@@ -47,8 +46,8 @@ Frame RotatedFrame() {
 }
 
 void ExpectSame(const SMat& a, const SMat& b, double tol, const char* what) {
-  EXPECT_LE(a.Dist(b), tol) << what << ": (" << a[0] << ", " << a[1] << ", " << a[2] << ") vs (" << b[0]
-                            << ", " << b[1] << ", " << b[2] << ")";
+  EXPECT_LE(a.Dist(b), tol) << what << ": (" << a[0] << ", " << a[1] << ", " << a[2] << ") vs (" << b[0] << ", " << b[1]
+                            << ", " << b[2] << ")";
 }
 
 void ExpectFramesSame(const Frame& a, const Frame& b, double tol) {
@@ -261,8 +260,8 @@ TEST(MatrOCCAdaptorFrames, CombiningLocationsWithFrames) {
   EXPECT_TRUE(MatrOCCAdaptor::IsSameLocation(back, loc, 1e-12));
   EXPECT_FALSE(MatrOCCAdaptor::IsSameLocation(global, loc, 1e-6));
   // The empty location and a location with an identity datum place alike.
-  EXPECT_TRUE(MatrOCCAdaptor::IsSameLocation(TopLoc_Location(), MatrOCCAdaptor::ToLocal(Frame(), TopLoc_Location()),
-                                             0.0));
+  EXPECT_TRUE(
+      MatrOCCAdaptor::IsSameLocation(TopLoc_Location(), MatrOCCAdaptor::ToLocal(Frame(), TopLoc_Location()), 0.0));
 
   // Points and vectors in place: ToLocal undoes ToGlobal; vectors ignore the origin.
   gp_Pnt pt(3, -1, 2);

@@ -1,4 +1,5 @@
-#include "shape/convert/QuadOccAdaptor.h"
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,10 @@
 #include <Standard_ConstructionError.hxx>
 #include <TopoDS_Shape.hxx>
 
-#include <functional>
-#include <string>
-
 #include "host/bounds/Box.h"
 #include "host/linalg/SphereOriented.h"
 #include "host/linalg/Torus.h"
+#include "shape/convert/QuadOccAdaptor.h"
 
 using QV::Box;
 using QV::QuadOccAdaptor;
@@ -65,18 +64,41 @@ TEST(QuadOccAdaptorBox, VoidWholeAndOpenSides) {
     double lo[3], hi[3];
   };
   const Case cases[] = {
-      {"closed with gap", [](Bnd_Box& b) { b.Update(0, 0, 0, 1, 2, 3); b.SetGap(0.5); },
-       {-0.5, -0.5, -0.5}, {1.5, 2.5, 3.5}},
-      {"open upper z", [](Bnd_Box& b) { b.Update(0, 0, -4, 1, 2, 3); b.OpenZmax(); },
-       {0, 0, -4}, {1, 2, B}},
-      {"open lower x and upper y", [](Bnd_Box& b) { b.Update(0, 0, 0, 1, 2, 3); b.OpenXmin(); b.OpenYmax(); },
-       {-B, 0, 0}, {1, B, 3}},
-      {"whole", [](Bnd_Box& b) { b.SetWhole(); }, {-B, -B, -B}, {B, B, B}},
-      {"six open sides", [](Bnd_Box& b) {
-         b.Update(0, 0, 0, 1, 1, 1);
-         b.OpenXmin(); b.OpenXmax(); b.OpenYmin(); b.OpenYmax(); b.OpenZmin(); b.OpenZmax();
+      {"closed with gap",
+       [](Bnd_Box& b) {
+         b.Update(0, 0, 0, 1, 2, 3);
+         b.SetGap(0.5);
        },
-       {-B, -B, -B}, {B, B, B}},
+       {-0.5, -0.5, -0.5},
+       {1.5, 2.5, 3.5}},
+      {"open upper z",
+       [](Bnd_Box& b) {
+         b.Update(0, 0, -4, 1, 2, 3);
+         b.OpenZmax();
+       },
+       {0, 0, -4},
+       {1, 2, B}},
+      {"open lower x and upper y",
+       [](Bnd_Box& b) {
+         b.Update(0, 0, 0, 1, 2, 3);
+         b.OpenXmin();
+         b.OpenYmax();
+       },
+       {-B, 0, 0},
+       {1, B, 3}},
+      {"whole", [](Bnd_Box& b) { b.SetWhole(); }, {-B, -B, -B}, {B, B, B}},
+      {"six open sides",
+       [](Bnd_Box& b) {
+         b.Update(0, 0, 0, 1, 1, 1);
+         b.OpenXmin();
+         b.OpenXmax();
+         b.OpenYmin();
+         b.OpenYmax();
+         b.OpenZmin();
+         b.OpenZmax();
+       },
+       {-B, -B, -B},
+       {B, B, B}},
   };
   for (const Case& c : cases) {
     Bnd_Box bb;
@@ -119,13 +141,10 @@ TEST(QuadOccAdaptorTorus, RadiiAndPosition) {
     double hostR, hostr;  // the host torus's radii afterwards
   };
   const Case cases[] = {
-      {10, 3, false, 10, 3},
-      {10, -0.001, false, 10, 0},   // rounding below zero counts as zero
-      {10, 0, false, 10, 0},
-      {5, 5, true, 5, 5},           // no hole left
-      {3, 10, true, 3, 10},
-      {10, -1, true, 10, -1},       // a real negative radius
-      {-0.004, -0.001, true, 0, 0}, // both zeroed, then R <= r
+      {10, 3, false, 10, 3},        {10, -0.001, false, 10, 0},  // rounding below zero counts as zero
+      {10, 0, false, 10, 0},        {5, 5, true, 5, 5},          // no hole left
+      {3, 10, true, 3, 10},         {10, -1, true, 10, -1},      // a real negative radius
+      {-0.004, -0.001, true, 0, 0},                              // both zeroed, then R <= r
   };
   for (const Case& c : cases) {
     QV::Torus t;

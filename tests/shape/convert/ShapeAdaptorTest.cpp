@@ -1,9 +1,9 @@
-#include "shape/convert/ShapeAdaptor.h"
-
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
@@ -35,8 +35,6 @@
 #include <gp_Ax1.hxx>
 #include <gp_Trsf.hxx>
 
-#include <gtest/gtest.h>
-
 #include "host/bounds/Box.h"
 #include "host/linalg/Frame.h"
 #include "host/linalg/PointArray.h"
@@ -44,6 +42,7 @@
 #include "host/model/SurfaceBase.h"
 #include "host/modelext/SurfaceTwAssembler.h"
 #include "platform/mfc/core/CMapPtrToPtr.h"
+#include "shape/convert/ShapeAdaptor.h"
 #include "shape/convert/TopoDS_ShellAdaptor.h"
 
 using namespace QV;
@@ -188,9 +187,8 @@ TEST(ShapeAdaptorEdit, AddNewChildMakesAChildOfTheChildType) {
   const struct {
     TopAbs_ShapeEnum parent;
     TopAbs_ShapeEnum child;
-  } cases[] = {{TopAbs_COMPOUND, TopAbs_COMPSOLID}, {TopAbs_SOLID, TopAbs_SHELL},
-               {TopAbs_SHELL, TopAbs_FACE},         {TopAbs_FACE, TopAbs_WIRE},
-               {TopAbs_WIRE, TopAbs_EDGE},          {TopAbs_EDGE, TopAbs_VERTEX}};
+  } cases[] = {{TopAbs_COMPOUND, TopAbs_COMPSOLID}, {TopAbs_SOLID, TopAbs_SHELL}, {TopAbs_SHELL, TopAbs_FACE},
+               {TopAbs_FACE, TopAbs_WIRE},          {TopAbs_WIRE, TopAbs_EDGE},   {TopAbs_EDGE, TopAbs_VERTEX}};
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.parent));
     TopoDS_Shape parent, child;
@@ -260,9 +258,11 @@ TEST(ShapeAdaptorQuery, ChildTypeIsTheNextLowerKind) {
 TEST(ShapeAdaptorQuery, NodeAndSelectionKindsOfOcctKinds) {
   for (int k = TopAbs_COMPOUND; k <= TopAbs_SHAPE; ++k)
     EXPECT_EQ(int(ShapeAdaptor::OccToShapeType(TopAbs_ShapeEnum(k))), k);
-  struct Row { TopAbs_ShapeEnum kind; int item; } rows[] = {
-      {TopAbs_FACE, 3}, {TopAbs_VERTEX, 1}, {TopAbs_WIRE, 11}, {TopAbs_EDGE, 2}, {TopAbs_SOLID, 12},
-      {TopAbs_SHELL, 0}, {TopAbs_COMPOUND, 0}, {TopAbs_COMPSOLID, 0}, {TopAbs_SHAPE, 0}};
+  struct Row {
+    TopAbs_ShapeEnum kind;
+    int item;
+  } rows[] = {{TopAbs_FACE, 3},  {TopAbs_VERTEX, 1},   {TopAbs_WIRE, 11},     {TopAbs_EDGE, 2}, {TopAbs_SOLID, 12},
+              {TopAbs_SHELL, 0}, {TopAbs_COMPOUND, 0}, {TopAbs_COMPSOLID, 0}, {TopAbs_SHAPE, 0}};
   for (const Row& r : rows) EXPECT_EQ(int(ShapeAdaptor::ShapeEnumToSelectionItemType(r.kind)), r.item) << r.kind;
 }
 
@@ -331,8 +331,7 @@ TEST(ShapeAdaptorQuery, IsChildOfCompoundsIsDirectOtherwiseByExploration) {
 }
 
 TEST(ShapeAdaptorQuery, FindEdgeAndFindParentFace) {
-  const TopoDS_Wire wire =
-      BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), true).Wire();
+  const TopoDS_Wire wire = BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), true).Wire();
   const TopoDS_Edge inWire = TopoDS::Edge(FirstOf(wire, TopAbs_EDGE));
   TopoDS_Edge found;
   ASSERT_TRUE(ShapeAdaptor::FindEdge(wire, TopoDS::Edge(inWire.Reversed()), found));
@@ -421,12 +420,9 @@ TEST(ShapeAdaptorQuery, CheckStatusNames) {
   const struct {
     int status;
     const char* text;
-  } cases[] = {{0, "BRepCheck_"},
-               {1, "BRepCheck_InvalidPointOnCurve"},
-               {13, "BRepCheck_FreeEdge"},
-               {30, "BRepCheck_SubshapeNotInShape"},
-               {36, "BRepCheck_CheckFail"},
-               {37, "BRepCheck_"},
+  } cases[] = {{0, "BRepCheck_"},           {1, "BRepCheck_InvalidPointOnCurve"},
+               {13, "BRepCheck_FreeEdge"},  {30, "BRepCheck_SubshapeNotInShape"},
+               {36, "BRepCheck_CheckFail"}, {37, "BRepCheck_"},
                {-1, "BRepCheck_"}};
   for (const auto& c : cases)
     EXPECT_EQ(c.text, ShapeAdaptor::BRepCheck_Status_ToString(BRepCheck_Status(c.status))) << c.status;

@@ -1,9 +1,7 @@
-#include "shape/convert/SurfaceAdaptor.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -38,6 +36,7 @@
 #include "host/meshcore/Mesh.h"
 #include "host/meshcore/Vertex.h"
 #include "host/planar/Range2D.h"
+#include "shape/convert/SurfaceAdaptor.h"
 
 using QV::PointArray;
 using QV::Range2D;
@@ -127,7 +126,8 @@ TEST(SurfaceAdaptorTest, SurfaceTypeOfEveryFaceOfARealFile) {
 }
 
 TEST(SurfaceAdaptorTest, SampleGridRunsOverTheBoundsWithUOuter) {
-  const Handle(Geom_Surface) patch = new Geom_RectangularTrimmedSurface(new Geom_Plane(gp::XOY()), 0.0, 10.0, 0.0, 20.0);
+  const Handle(Geom_Surface) patch =
+      new Geom_RectangularTrimmedSurface(new Geom_Plane(gp::XOY()), 0.0, 10.0, 0.0, 20.0);
   PointArray grid;
   SurfaceAdaptor::SampleGrid(patch, 10, 10, grid);
   ASSERT_EQ(grid.GetSize(), 121);

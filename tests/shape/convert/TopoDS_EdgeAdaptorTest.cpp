@@ -1,10 +1,10 @@
-#include "shape/convert/TopoDS_EdgeAdaptor.h"
-
 #include <cmath>
 
+#include <gtest/gtest.h>
+
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
-#include <BRepAdaptor_Surface.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
@@ -24,9 +24,8 @@
 #include <gp_Circ.hxx>
 #include <gp_Trsf.hxx>
 
-#include <gtest/gtest.h>
-
 #include "host/linalg/SMat.h"
+#include "shape/convert/TopoDS_EdgeAdaptor.h"
 #include "shape/convert/TopoDS_FaceAdaptor.h"
 
 using namespace QV;
@@ -345,8 +344,7 @@ TEST(TopoDS_EdgeAdaptorTests, ZeroLengthAndDegenerated) {
 
 TEST(TopoDS_EdgeAdaptorTests, GeometricSameness) {
   const TopoDS_Edge e = Segment(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
-  Handle(Geom_TrimmedCurve) arc =
-      GC_MakeArcOfCircle(gp_Pnt(0, 0, 0), gp_Pnt(5, 1, 0), gp_Pnt(10, 0, 0)).Value();
+  Handle(Geom_TrimmedCurve) arc = GC_MakeArcOfCircle(gp_Pnt(0, 0, 0), gp_Pnt(5, 1, 0), gp_Pnt(10, 0, 0)).Value();
   gp_Trsf far;
   far.SetTranslation(gp_Vec(0, 0, 50));
   const struct {
@@ -421,8 +419,8 @@ TEST(TopoDS_EdgeAdaptorFaces, UVAndNormalsOfTheAdjacentFaces) {
   }
   EXPECT_TRUE(minusX);
   EXPECT_TRUE(minusY);
-  EXPECT_EQ(0, TopoDS_EdgeAdaptor::GetAdjacentFaceNormals(Segment(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)), p, box, faces,
-                                                           normals));
+  EXPECT_EQ(
+      0, TopoDS_EdgeAdaptor::GetAdjacentFaceNormals(Segment(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)), p, box, faces, normals));
 }
 
 // ---- Construction and changes --------------------------------------------------------------------

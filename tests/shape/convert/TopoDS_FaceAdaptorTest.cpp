@@ -1,15 +1,13 @@
-#include "shape/convert/TopoDS_FaceAdaptor.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <BRepBuilderAPI_MakeEdge.hxx>
-#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -41,17 +39,18 @@
 #include "host/meshcore/Vertex.h"
 #include "host/meshcore/VertexStrip.h"
 #include "host/model/MeshPatch.h"
+#include "shape/convert/TopoDS_FaceAdaptor.h"
 
 using QV::LineVertexStrip;
 using QV::LinkedEdge;
 using QV::Mesh;
 using QV::MeshPatch;
 using QV::NPair;
-using QV::Simplex;
-using QV::Vertex;
 using QV::PointArray;
+using QV::Simplex;
 using QV::SMat;
 using QV::TopoDS_FaceAdaptor;
+using QV::Vertex;
 using XWire = QV::TopoDS_FaceAdaptor::XWire;
 
 namespace {
@@ -66,7 +65,7 @@ std::vector<TopoDS_Face> Faces(const TopoDS_Shape& shape) {
 }
 
 // The first face of a shape on a surface of the given class.
-TopoDS_Face FaceOn(const TopoDS_Shape& shape, const Handle(Standard_Type)& kind) {
+TopoDS_Face FaceOn(const TopoDS_Shape& shape, const Handle(Standard_Type) & kind) {
   for (const TopoDS_Face& f : Faces(shape))
     if (BRep_Tool::Surface(f)->IsKind(kind)) return f;
   return TopoDS_Face();
@@ -121,7 +120,8 @@ bool SimplicesUseListedVertices(const Mesh& mesh) {
 TopoDS_Face MeshedPlate(bool withHole) {
   BRepBuilderAPI_MakeFace maker(gp_Pln(gp::XOY()), 0, 4, 0, 3);
   if (withHole)
-    maker.Add(BRepBuilderAPI_MakePolygon(gp_Pnt(1, 1, 0), gp_Pnt(1, 2, 0), gp_Pnt(2, 2, 0), gp_Pnt(2, 1, 0), true).Wire());
+    maker.Add(
+        BRepBuilderAPI_MakePolygon(gp_Pnt(1, 1, 0), gp_Pnt(1, 2, 0), gp_Pnt(2, 2, 0), gp_Pnt(2, 1, 0), true).Wire());
   const TopoDS_Face face = maker.Face();
   BRepMesh_IncrementalMesh(face, 0.5);
   return face;
@@ -154,8 +154,7 @@ void ExpectConnectedLoop(const LinkedEdge& loop, const MeshPatch& patch, const c
     const Vertex* next = loop.GetVertex((i + 1) % n);
     const Vertex* last = strip.IsClosed() ? strip.GetVertex(0) : strip.GetVertex(strip.GetCount() - 1);
     EXPECT_EQ(last, next) << name << " edge " << i;
-    for (int k = 0; k < strip.GetCount(); ++k)
-      EXPECT_TRUE(patch.GetMesh()->IsListed(strip.GetVertex(k))) << name;
+    for (int k = 0; k < strip.GetCount(); ++k) EXPECT_TRUE(patch.GetMesh()->IsListed(strip.GetVertex(k))) << name;
   }
 }
 
@@ -291,12 +290,12 @@ TEST(TopoDS_FaceAdaptorTest, QueriesOnAFaceWithoutSurfaceWriteNothing) {
 
 TEST(TopoDS_FaceAdaptorTest, FindWireAmongTheFaceWires) {
   // A square face with a square hole: two wires.
-  const TopoDS_Wire outer = BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(4, 0, 0), gp_Pnt(4, 4, 0),
-                                                       gp_Pnt(0, 4, 0), Standard_True)
-                                .Wire();
-  const TopoDS_Wire hole = BRepBuilderAPI_MakePolygon(gp_Pnt(1, 1, 0), gp_Pnt(1, 2, 0), gp_Pnt(2, 2, 0),
-                                                      gp_Pnt(2, 1, 0), Standard_True)
-                               .Wire();
+  const TopoDS_Wire outer =
+      BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(4, 0, 0), gp_Pnt(4, 4, 0), gp_Pnt(0, 4, 0), Standard_True)
+          .Wire();
+  const TopoDS_Wire hole =
+      BRepBuilderAPI_MakePolygon(gp_Pnt(1, 1, 0), gp_Pnt(1, 2, 0), gp_Pnt(2, 2, 0), gp_Pnt(2, 1, 0), Standard_True)
+          .Wire();
   BRepBuilderAPI_MakeFace maker(outer);
   maker.Add(hole);
   const TopoDS_Face face = maker.Face();
@@ -335,7 +334,8 @@ TEST(TopoDS_FaceAdaptorTest, InfiniteFaces) {
 TEST(TopoDS_FaceAdaptorTest, VertexOnSurfaceChecksItsSurfaceParameters) {
   // A located box face and a vertex with a point representation on its surface: parameters
   // that give the vertex's point pass, others fail.
-  const TopoDS_Face face = TopoDS::Face(Faces(BRepPrimAPI_MakeBox(4, 4, 4).Shape())[4].Moved(TopLoc_Location(Placement())));
+  const TopoDS_Face face =
+      TopoDS::Face(Faces(BRepPrimAPI_MakeBox(4, 4, 4).Shape())[4].Moved(TopLoc_Location(Placement())));
   gp_Pnt target;
   TopoDS_FaceAdaptor::GetPoint(face, 1.0, 2.0, target);
   struct Case {
@@ -595,7 +595,7 @@ TEST(TopoDS_FaceAdaptorTest, WeldSeamNodesPairsOppositeSidesOrComparesAll) {
   // Nodes 1-3 on the right side going up, 4-6 on the left side going down; 4 and 6 lie on 3 and 1,
   // node 5 is 0.01 away from 2, and node 7 sits on node 1 as well.
   Handle(Poly_Triangulation) t = new Poly_Triangulation(7, 1, false);
-  const gp_Pnt points[7] = {gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 1), gp_Pnt(0, 0, 2), gp_Pnt(0, 0, 2),
+  const gp_Pnt points[7] = {gp_Pnt(0, 0, 0),    gp_Pnt(0, 0, 1), gp_Pnt(0, 0, 2),     gp_Pnt(0, 0, 2),
                             gp_Pnt(0.01, 0, 1), gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 0.0005)};
   for (int i = 0; i < 7; ++i) t->SetNode(i + 1, points[i]);
   TopoDS_FaceAdaptor::SideNodes sides;
@@ -693,7 +693,9 @@ TEST(TopoDS_FaceAdaptorTest, OpenFacesGiveOneVertexPerNodeAndLoopsOnTheirCorners
        MeshedPlate(true),
        {{gp_Pnt(0, 0, 0), gp_Pnt(4, 0, 0), gp_Pnt(4, 3, 0), gp_Pnt(0, 3, 0)},
         {gp_Pnt(1, 1, 0), gp_Pnt(1, 2, 0), gp_Pnt(2, 2, 0), gp_Pnt(2, 1, 0)}}},
-      {"quarter cylinder", MeshedQuarterCylinder(), {{gp_Pnt(2, 0, 0), gp_Pnt(0, 2, 0), gp_Pnt(0, 2, 3), gp_Pnt(2, 0, 3)}}},
+      {"quarter cylinder",
+       MeshedQuarterCylinder(),
+       {{gp_Pnt(2, 0, 0), gp_Pnt(0, 2, 0), gp_Pnt(0, 2, 3), gp_Pnt(2, 0, 3)}}},
   };
   for (const Case& c : cases) {
     MeshPatch patch;
@@ -717,7 +719,8 @@ TEST(TopoDS_FaceAdaptorTest, OpenFacesGiveOneVertexPerNodeAndLoopsOnTheirCorners
       ExpectConnectedLoop(loop, patch, c.name);
       for (const gp_Pnt& corner : c.loopCorners[size_t(k)]) {
         int hits = 0;
-        for (int i = 0; i < 4; ++i) hits += loop.GetVertex(i)->GetPoint().Dist(SMat(corner.X(), corner.Y(), corner.Z())) < 1e-9;
+        for (int i = 0; i < 4; ++i)
+          hits += loop.GetVertex(i)->GetPoint().Dist(SMat(corner.X(), corner.Y(), corner.Z())) < 1e-9;
         EXPECT_EQ(hits, 1) << c.name << " loop " << k << " corner " << corner.X() << ", " << corner.Y();
       }
     }
@@ -846,7 +849,8 @@ TEST(TopoDS_FaceAdaptorTest, RefillingAPatchReplacesItsContents) {
   EXPECT_EQ(patch.GetMesh(), mesh);  // the same mesh, emptied and refilled
   EXPECT_EQ(mesh->GetSimplexCount(), TriangleCount(side));
   EXPECT_GT(ClosestVertexPair(*mesh), 0.001);
-  for (int i = 0; i < mesh->GetVertexCount(); ++i) EXPECT_NEAR(std::hypot(mesh->GetVertex(i)->GetPoint()[0], mesh->GetVertex(i)->GetPoint()[1]), 2.0, 1e-9);
+  for (int i = 0; i < mesh->GetVertexCount(); ++i)
+    EXPECT_NEAR(std::hypot(mesh->GetVertex(i)->GetPoint()[0], mesh->GetVertex(i)->GetPoint()[1]), 2.0, 1e-9);
   EXPECT_EQ(patch.GetLoopCount(), 2);
 }
 

@@ -1,7 +1,7 @@
-#include "shape/convert/TopoDS_ShellAdaptor.h"
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -16,7 +16,7 @@
 #include <TopoDS_Shell.hxx>
 #include <gp_Sphere.hxx>
 
-#include <gtest/gtest.h>
+#include "shape/convert/TopoDS_ShellAdaptor.h"
 
 using namespace QV;
 
@@ -115,8 +115,7 @@ TEST(TopoDS_ShellAdaptor, RaysLeaveAShapeOnlyOutwardsFromItsSurface) {
                {"from outside towards it", gp_Lin(gp_Pnt(20, 0, 0), gp_Dir(-1, 0, 0)), false},
                {"from outside away from it", gp_Lin(gp_Pnt(20, 0, 0), gp_Dir(1, 0, 0)), false},
                {"from the centre", gp_Lin(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), false}};
-  for (const auto& c : cases)
-    EXPECT_EQ(c.leaves, TopoDS_ShellAdaptor::GetExternal_IsNormal(sphere, c.ray)) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(c.leaves, TopoDS_ShellAdaptor::GetExternal_IsNormal(sphere, c.ray)) << c.name;
 
   gp_Lin line(gp_Pnt(1, 1, 1), gp_Dir(0, 1, 0));
   const TopoDS_Face face = TopoDS::Face(TopExp_Explorer(sphere, TopAbs_FACE).Current());

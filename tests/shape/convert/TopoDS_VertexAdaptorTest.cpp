@@ -1,15 +1,14 @@
-#include "shape/convert/TopoDS_VertexAdaptor.h"
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <Standard_NullObject.hxx>
 #include <TopoDS.hxx>
 #include <gp_Trsf.hxx>
 
-#include <gtest/gtest.h>
-
 #include "host/linalg/SMat.h"
+#include "shape/convert/TopoDS_VertexAdaptor.h"
 
 using namespace QV;
 
@@ -46,8 +45,8 @@ TEST(TopoDS_VertexAdaptor, ComparisonsUseTheLocatedPointsAndTheDistance) {
     double tol;
     bool same;
   } cases[] = {{gp_Pnt(1, 0, 0), 0.0, true},
-               {gp_Pnt(4, 4, 0), 5.0, true},   // distance 5 exactly
-               {gp_Pnt(4, 4, 0), 4.9, false},  // each coordinate within tol, the distance is not
+               {gp_Pnt(4, 4, 0), 5.0, true},    // distance 5 exactly
+               {gp_Pnt(4, 4, 0), 4.9, false},   // each coordinate within tol, the distance is not
                {gp_Pnt(0, 0, 0), 0.5, false}};  // the unlocated point
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tol);

@@ -1,10 +1,9 @@
-#include "platform/mfc/core/CArray.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "platform/mfc/core/CArray.h"
 #include "tests/platform/mfc/core/ThrowsInvalidArg.h"
-
-#include <string>
 
 namespace {
 

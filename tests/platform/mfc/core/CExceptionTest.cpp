@@ -1,11 +1,10 @@
-#include "platform/mfc/core/CException.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "platform/mfc/core/CArchiveException.h"
+#include "platform/mfc/core/CException.h"
 #include "platform/mfc/core/CFileException.h"
 #include "platform/mfc/core/CInvalidArgException.h"
 

@@ -1,11 +1,10 @@
-#include "platform/mfc/core/CMapPtrToPtr.h"
-
-#include <gtest/gtest.h>
-
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/mfc/core/CInvalidArgException.h"
+#include "platform/mfc/core/CMapPtrToPtr.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "platform/mfc/core/CObject.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "platform/mfc/core/CObject.h"
 #include "platform/mfc/core/CString.h"
 #include "tests/support/SlotProbe.h"
 

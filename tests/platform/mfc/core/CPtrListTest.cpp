@@ -1,12 +1,10 @@
-#include "platform/mfc/core/CPtrList.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/mfc/core/ThrowsInvalidArg.h"
-
-#include <vector>
-
 #include "platform/mfc/core/CInvalidArgException.h"
+#include "platform/mfc/core/CPtrList.h"
+#include "tests/platform/mfc/core/ThrowsInvalidArg.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include "platform/mfc/core/CStringArray.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/mfc/core/CInvalidArgException.h"
+#include "platform/mfc/core/CStringArray.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "platform/mfc/core/CString.h"
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "platform/mfc/core/CInvalidArgException.h"
+#include "platform/mfc/core/CString.h"
 
 namespace {
 
@@ -43,10 +42,9 @@ struct FindCase {
 TEST(CStringTest, FindAnswersTheFirstIndexAtOrAfterTheStartOrMinusOne) {
   const CString s("abcabc");
   const FindCase cases[] = {
-      {nullptr, 'c', 0, 2}, {nullptr, 'c', 3, 5}, {nullptr, 'c', 5, 5},  {nullptr, 'c', 6, -1},
-      {nullptr, 'a', -1, -1}, {nullptr, 'z', 0, -1}, {"bc", 0, 0, 1},     {"bc", 0, 2, 4},
-      {"bc", 0, 5, -1},     {"abcabc", 0, 0, 0},  {"abcabcd", 0, 0, -1}, {"", 0, 0, 0},
-      {"", 0, 6, 6},        {"a", 0, 7, -1},      {"a", 0, -1, -1},
+      {nullptr, 'c', 0, 2},  {nullptr, 'c', 3, 5}, {nullptr, 'c', 5, 5}, {nullptr, 'c', 6, -1}, {nullptr, 'a', -1, -1},
+      {nullptr, 'z', 0, -1}, {"bc", 0, 0, 1},      {"bc", 0, 2, 4},      {"bc", 0, 5, -1},      {"abcabc", 0, 0, 0},
+      {"abcabcd", 0, 0, -1}, {"", 0, 0, 0},        {"", 0, 6, 6},        {"a", 0, 7, -1},       {"a", 0, -1, -1},
   };
   for (const FindCase& c : cases) {
     const int got = c.sub ? s.Find(c.sub, c.start) : s.Find(c.ch, c.start);
@@ -69,10 +67,10 @@ TEST(CStringTest, ExtractionClampsPositionsAndCounts) {
     CString got;
     const char* expected;
   } cases[] = {
-      {s.Left(2), "he"},     {s.Left(0), ""},       {s.Left(-3), ""},        {s.Left(99), "hello"},
-      {s.Mid(2), "llo"},     {s.Mid(5), ""},        {s.Mid(9), ""},          {s.Mid(-2), "hello"},
-      {s.Mid(1, 3), "ell"},  {s.Mid(3, 9), "lo"},   {s.Mid(1, -1), ""},      {s.Mid(-1, 2), "he"},
-      {s.Mid(7, 2), ""},     {s.Right(2), "lo"},    {s.Right(99), "hello"},  {s.Right(-1), ""},
+      {s.Left(2), "he"},    {s.Left(0), ""},     {s.Left(-3), ""},       {s.Left(99), "hello"},
+      {s.Mid(2), "llo"},    {s.Mid(5), ""},      {s.Mid(9), ""},         {s.Mid(-2), "hello"},
+      {s.Mid(1, 3), "ell"}, {s.Mid(3, 9), "lo"}, {s.Mid(1, -1), ""},     {s.Mid(-1, 2), "he"},
+      {s.Mid(7, 2), ""},    {s.Right(2), "lo"},  {s.Right(99), "hello"}, {s.Right(-1), ""},
   };
   for (const Case& c : cases) EXPECT_STREQ(c.got, c.expected);
   EXPECT_STREQ(s, "hello");
@@ -144,9 +142,9 @@ TEST(CStringTest, ReplaceCountsNonOverlappingOccurrences) {
     const char* expected;
     int count;
   } cases[] = {
-      {"aaa", "aa", "b", "ba", 1},       {"a.b.c", ".", "::", "a::b::c", 2}, {"abc", "b", "", "ac", 1},
-      {"abc", "b", nullptr, "ac", 1},    {"abc", "", "x", "abc", 0},         {"abc", nullptr, "x", "abc", 0},
-      {"abc", "z", "x", "abc", 0},       {"xx", "x", "xx", "xxxx", 2},
+      {"aaa", "aa", "b", "ba", 1},    {"a.b.c", ".", "::", "a::b::c", 2}, {"abc", "b", "", "ac", 1},
+      {"abc", "b", nullptr, "ac", 1}, {"abc", "", "x", "abc", 0},         {"abc", nullptr, "x", "abc", 0},
+      {"abc", "z", "x", "abc", 0},    {"xx", "x", "xx", "xxxx", 2},
   };
   for (const Case& c : cases) {
     CString s(c.text);

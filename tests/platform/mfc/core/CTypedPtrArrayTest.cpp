@@ -1,12 +1,11 @@
-#include "platform/mfc/core/CTypedPtrArray.h"
+#include <string>
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 #include "platform/mfc/core/CInvalidArgException.h"
 #include "platform/mfc/core/CObArray.h"
 #include "platform/mfc/core/CString.h"
+#include "platform/mfc/core/CTypedPtrArray.h"
 
 namespace {
 

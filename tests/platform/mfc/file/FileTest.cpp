@@ -1,7 +1,7 @@
 // Binary and text files, archives and folder listings on real files.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/mfc/file/CArchive.h"
 #include "platform/mfc/file/CFile.h"
@@ -51,8 +51,10 @@ TEST_F(Files, OpenModesOnExistingAndMissingFiles) {
   };
   for (const Case& k : cases) {
     std::string native = dir.Native("f.bin");
-    if (k.existing) TestFolder::Write(native, "abcdef");
-    else ::unlink(native.c_str());
+    if (k.existing)
+      TestFolder::Write(native, "abcdef");
+    else
+      ::unlink(native.c_str());
     CFile file;
     CFileException error;
     BOOL opened = file.Open(Path("f.bin").c_str(), k.flags | CFile::shareDenyWrite, &error);
@@ -179,8 +181,10 @@ TEST_F(Files, TextWriteModes) {
   };
   for (const Case& k : cases) {
     std::string native = dir.Native("w.txt");
-    if (k.existing) TestFolder::Write(native, "old\n");
-    else ::unlink(native.c_str());
+    if (k.existing)
+      TestFolder::Write(native, "old\n");
+    else
+      ::unlink(native.c_str());
     CStdioFile file;
     ASSERT_EQ(bool(file.Open(Path("w.txt").c_str(), k.flags)), k.opens) << std::hex << k.flags;
     if (k.opens) {

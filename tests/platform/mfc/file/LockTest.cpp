@@ -1,9 +1,9 @@
 // The mutex and its scoped lock across threads.
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "platform/mfc/file/CMutex.h"
 #include "platform/mfc/file/CSingleLock.h"

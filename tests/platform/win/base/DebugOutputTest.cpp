@@ -1,10 +1,9 @@
-#include "platform/win/base/DebugOutput.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/win/base/DebugOutput.h"
 #include "platform/win/base/DebugOutputCapture.h"
 
 namespace {
@@ -15,8 +14,7 @@ TEST(DebugOutputTest, CaptureRecordsEachTextExactly) {
   OutputDebugStringA("");
   OutputDebugStringA(nullptr);  // ignored
   OutputDebugStringA("tab\tand no newline");
-  EXPECT_EQ(capture.Messages(),
-            (std::vector<std::string>{"Library Initializing!\n", "", "tab\tand no newline"}));
+  EXPECT_EQ(capture.Messages(), (std::vector<std::string>{"Library Initializing!\n", "", "tab\tand no newline"}));
   EXPECT_EQ(capture.Text(), "Library Initializing!\ntab\tand no newline");
   capture.Clear();
   OutputDebugStringA("after\n");

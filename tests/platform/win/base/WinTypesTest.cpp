@@ -1,9 +1,9 @@
-#include "platform/win/base/WinTypes.h"
+#include <cstdint>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <type_traits>
+#include "platform/win/base/WinTypes.h"
 
 namespace {
 

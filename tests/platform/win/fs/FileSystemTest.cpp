@@ -1,12 +1,12 @@
 // Folders, attributes, the last error, forced failures, temporary files, shell folders, the
 // user name, module files and the clock.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstring>
 #include <regex>
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/win/fs/FailureInjection.h"
 #include "platform/win/fs/FileSystem.h"

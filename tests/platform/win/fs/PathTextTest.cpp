@@ -1,8 +1,8 @@
 // Path text functions: the native-path boundary, _splitpath_s and PathCombineA.
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/win/fs/NativePath.h"
 #include "platform/win/fs/PathApi.h"

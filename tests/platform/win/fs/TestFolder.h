@@ -1,14 +1,14 @@
 #pragma once
 // A fresh folder for one test, removed with everything in it at the end; its name holds no dot.
 // Helpers read and write whole files by native path.
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include <dirent.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <fstream>
-#include <sstream>
-#include <string>
 
 namespace QV {
 namespace test {
@@ -92,8 +92,10 @@ class ScopedEnv {
     ::setenv(name, value.c_str(), 1);
   }
   ~ScopedEnv() {
-    if (m_had) ::setenv(m_name.c_str(), m_old.c_str(), 1);
-    else ::unsetenv(m_name.c_str());
+    if (m_had)
+      ::setenv(m_name.c_str(), m_old.c_str(), 1);
+    else
+      ::unsetenv(m_name.c_str());
   }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;

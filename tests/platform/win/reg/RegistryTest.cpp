@@ -1,8 +1,8 @@
 // The in-memory registry: keys, string values, access records and denied full access.
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/win/fs/LastError.h"
 #include "platform/win/reg/Registry.h"
