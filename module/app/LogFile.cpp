@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <string>
 
 #include "host/basis/wxGetErrorMessage.h"
@@ -15,8 +16,12 @@
 namespace QV {
 namespace {
 constexpr UINT kReadChunk = 1000;
-constexpr int kMaxCopiedLines = 1001;
+constexpr size_t kMaxKeptLines = 1001;
 constexpr int kSideFileAttempts = 16;
+// Times the log is opened again when another process replaced it meanwhile.
+constexpr int kReopenAttempts = 16;
+// The log and its side files: text written at the end, never through a link, never a FIFO.
+constexpr UINT kLogFlags = CFile::modeWrite | CFile::typeText | CFile::modeNoFollow;
 
 bool Exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
@@ -33,6 +38,25 @@ CString RotationPath(const CString& path) {
   int sep = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
   if (dot < 0 || dot < sep) return path + "Tmp";
   return path.Left(dot) + "Tmp" + path.Mid(dot);
+}
+
+// The log's path in the version folder (made when missing) or in "C:\Temp"; "" when the folder
+// cannot be made.
+CString LogPath() {
+  CString folder = WXFolders::GetVersionFolder(true);
+  if (folder.IsEmpty()) folder = "C:\\Temp";
+  if (!Exists(folder) && !WXPath::CreateFolderChain(folder)) return CString();
+  return folder + "\\" + WXFolders::kMaker + ".log";
+}
+
+enum class Opened { Yes, Refused, Failed };
+
+// Opens the log at `path` to append, made when missing. Making it never truncates and also opens
+// a log that another process made meanwhile. Refused: something is there that cannot be opened.
+Opened OpenLogFile(CStdioFile& file, const CString& path, bool create) {
+  if (file.Open(path, kLogFlags)) return Opened::Yes;
+  if (create && file.Open(path, kLogFlags | CFile::modeCreate | CFile::modeNoTruncate)) return Opened::Yes;
+  return Exists(path) ? Opened::Refused : Opened::Failed;
 }
 
 // Writes one line into an open file and closes it: "" on success, "121" + path when it fails.
@@ -54,20 +78,24 @@ LogFile::~LogFile() = default;
 
 CString LogFile::GetPath() const { return m_open ? m_path : CString(); }
 
-void LogFile::Open() {
-  if (m_open) return;
+void LogFile::Open() { OpenPath(); }
+
+bool LogFile::OpenPath() {
+  if (m_open) return true;
   CSingleLock lock(&m_lock);
-  if (!lock.Lock(kLockTimeout) || m_open) return;
+  if (!lock.Lock(kLockTimeout)) return false;
+  if (m_open) return true;
   try {
-    CString folder = WXFolders::GetVersionFolder(true);
-    if (folder.IsEmpty()) folder = "C:\\Temp";
-    if (!Exists(folder) && !WXPath::CreateFolderChain(folder)) return;
-    m_path = folder + "\\" + WXFolders::kMaker + ".log";
-    m_open = true;
+    CString path = LogPath();
+    if (!path.IsEmpty()) {
+      m_path = path;
+      m_open = true;
+    }
   } catch (CException* e) {
     e->Delete();
   } catch (...) {
   }
+  return true;
 }
 
 CString LogFile::Tail() const {
@@ -88,13 +116,17 @@ CString LogFile::Stamped(const CString& line) const {
 CString LogFile::Write(const char* text) {
   CString path;
   try {
-    if (!m_open) Open();
+    CString line = CString(text ? text : "") + Tail();
+    if (!OpenPath()) {
+      // Someone holds the lock while the path is being decided: the line goes beside the log.
+      CString planned = LogPath();
+      return planned.IsEmpty() ? CString("121") : WriteSideFile(planned, line);
+    }
     if (!m_open) return "121";
     path = m_path;
-    CString line = CString(text ? text : "") + Tail();
     CSingleLock lock(&m_lock);
     if (lock.Lock(kLockTimeout)) return WriteUnderLock(line);
-    return WriteSideFile(line);
+    return WriteSideFile(m_path, line);
   } catch (CException* e) {
     e->Delete();
   } catch (...) {
@@ -102,15 +134,31 @@ CString LogFile::Write(const char* text) {
   return "121" + path;
 }
 
+LogFile::Access LogFile::OpenLocked(bool create) {
+  for (int attempt = 0; attempt < kReopenAttempts; ++attempt) {
+    Opened opened = OpenLogFile(*this, m_path, create);
+    if (opened != Opened::Yes) return opened == Opened::Refused ? Access::Refused : Access::Failed;
+    if (!LockAcrossProcesses(kLockTimeout)) {
+      Abort();
+      return Access::Busy;
+    }
+    if (IsStillAtPath()) return Access::Locked;
+    // Another process cut or removed the log while this one waited: again with the file now there.
+    Abort();
+  }
+  return Access::Busy;
+}
+
 CString LogFile::WriteUnderLock(const CString& line) {
   try {
-    if (!CStdioFile::Open(m_path, modeWrite | typeText)) {
-      if (Exists(m_path)) return WriteSideFile(line);
-      if (!CStdioFile::Open(m_path, modeCreate | modeWrite | typeText)) return "121" + m_path;
-    }
+    Access access = OpenLocked(true);
     CString note;
-    if (m_limit && GetLength() > m_limit) note = RotateUnderLock();
-    if (!IsOpen()) return "121" + m_path;
+    if (access == Access::Locked && m_limit && GetLength() > m_limit) {
+      note = Cut();
+      if (!IsOpen()) access = OpenLocked(true);
+    }
+    if (access == Access::Busy || access == Access::Refused) return WriteSideFile(m_path, line);
+    if (access == Access::Failed) return "121" + m_path;
     SeekToEnd();
     if (!note.IsEmpty()) WriteString(Stamped(note + Tail()));
     WriteString(Stamped(line));
@@ -123,24 +171,21 @@ CString LogFile::WriteUnderLock(const CString& line) {
   return "121" + m_path;
 }
 
-CString LogFile::WriteSideFile(const CString& line) {
-  CString folder = FolderOf(m_path);
-  CString side = m_path;
+CString LogFile::WriteSideFile(const CString& logPath, const CString& line) const {
+  CString folder = FolderOf(logPath);
+  CString side = logPath;
   for (int attempt = 0; attempt < kSideFileAttempts; ++attempt) {
     char made[MAX_PATH];
     if (!GetTempFileNameA(folder, "Wexlan_", 0, made)) {
       // No name can be made: the line goes to the log itself, as a plain append.
       CStdioFile file;
-      if (!file.Open(m_path, modeWrite | typeText) && !file.Open(m_path, modeCreate | modeWrite | typeText))
-        return "121" + m_path;
-      return WriteLineTo(file, m_path, Stamped(line));
+      if (OpenLogFile(file, logPath, true) != Opened::Yes) return "121" + logPath;
+      return WriteLineTo(file, logPath, Stamped(line));
     }
     DeleteFileA(made);
     side = WXPath::ReplaceExtension(made, "log");
     CStdioFile file;
-    if (file.Open(side, modeCreateNew | modeWrite | typeText)) {
-      return WriteLineTo(file, side, Stamped(line));
-    }
+    if (file.Open(side, modeCreateNew | modeWrite | typeText)) return WriteLineTo(file, side, Stamped(line));
     // Only a name that someone else took meanwhile is worth another try.
     if (!Exists(side)) break;
   }
@@ -151,66 +196,50 @@ void LogFile::Rotate() {
   try {
     CSingleLock lock(&m_lock);
     if (!m_open || !lock.Lock(kLockTimeout)) return;
-    CString note = RotateUnderLock();
-    if (note.IsEmpty()) return;
-    bool wasOpen = IsOpen();
-    if (wasOpen || CStdioFile::Open(m_path, modeWrite | typeText)) {
+    if (OpenLocked(false) != Access::Locked) return;
+    CString note = Cut();
+    if (!IsOpen()) return;
+    if (!note.IsEmpty()) {
       SeekToEnd();
       WriteString(Stamped(note + Tail()));
-      if (!wasOpen) Close();
     }
+    Close();
   } catch (CException* e) {
     e->Delete();
   } catch (...) {
   }
+  Abort();
 }
 
-CString LogFile::RotateUnderLock() {
-  bool wasOpen = IsOpen();
-  auto reopen = [&] {
-    if (wasOpen && !IsOpen()) CStdioFile::Open(m_path, modeWrite | shareDenyWrite | typeText);
-  };
+CString LogFile::Cut() {
+  const uint64_t length = GetLength();
+  if (!m_limit || length <= m_limit) return CString();
   auto failure = [&] {
     CString note;
     note.Format("122 %s %s", static_cast<const char*>(m_path), static_cast<const char*>(WXFolders::GetLastErrorText()));
     return note;
   };
-  if (wasOpen) Close();
   CStdioFile reader;
-  if (!reader.Open(m_path, modeRead | typeText)) {
-    CString note = failure();
-    reopen();
-    return note;
-  }
-  uint64_t length = reader.GetLength();
-  if (!m_limit || length <= m_limit) {
-    reader.Abort();
-    reopen();
-    return CString();
-  }
+  if (!reader.Open(m_path, modeRead | typeText | modeNoFollow)) return failure();
   CString cut = RotationPath(m_path);
   DeleteFileA(cut);  // left by an earlier rotation that failed
   CStdioFile out;
-  if (!out.Open(cut, modeCreateNew | modeWrite | shareDenyWrite | typeText)) {
-    CString note = failure();
-    reader.Abort();
-    reopen();
-    return note;
-  }
+  if (!out.Open(cut, modeCreateNew | modeWrite | shareDenyWrite | typeText)) return failure();
   const uint64_t half = m_limit / 2;
   try {
+    // The newest lines: read from half the limit before the end, and cut again from the front
+    // as lines come, so that lines added meanwhile count as well.
+    std::deque<std::string> kept;
+    uint64_t bytes = 0;
     char chunk[kReadChunk];
-    reader.Seek(int64_t(half), CFile::begin);
-    uint64_t read = 0;
-    // The first line is only the end of a line cut at the middle.
+    reader.Seek(int64_t(length - half - 1), CFile::begin);
+    // What comes before the first line end belongs to an older line (only the end itself when
+    // the kept part begins with a line).
     while (char* piece = reader.ReadString(chunk, kReadChunk)) {
       size_t n = std::strlen(piece);
-      read += n;
       if (n && piece[n - 1] == '\n') break;
     }
-    int copied = 0;
-    bool end = false;
-    while (!end && copied < kMaxCopiedLines) {
+    for (bool end = false; !end;) {
       std::string line;
       for (;;) {
         char* piece = reader.ReadString(chunk, kReadChunk);
@@ -221,28 +250,27 @@ CString LogFile::RotateUnderLock() {
         line += piece;
         if (line.back() == '\n') break;
       }
-      if (line.empty() || read + line.size() >= half) break;
-      read += line.size();
-      out.WriteString(line.c_str());
-      ++copied;
+      if (line.empty()) break;
+      bytes += line.size();
+      kept.push_back(std::move(line));
+      while (!kept.empty() && (kept.size() > kMaxKeptLines || bytes > half)) {
+        bytes -= kept.front().size();
+        kept.pop_front();
+      }
     }
-  } catch (CException* e) {
-    // A file error ends the copy.
-    e->Delete();
-  }
-  reader.Abort();
-  try {
+    for (const std::string& line : kept) out.WriteString(line.c_str());
     out.Close();
+    reader.Abort();
     CFile::Rename(cut, m_path);
   } catch (CException* e) {
+    // A file error ends the cut: the log stays whole.
     e->Delete();
     CString note = failure();
     out.Abort();
     DeleteFileA(cut);
-    reopen();
     return note;
   }
-  reopen();
+  Abort();  // the old log, replaced
   return CString();
 }
 

@@ -20,12 +20,19 @@ void UserOptionsFile::DeleteViewPoints() {
 }
 
 CString UserOptionsFile::GetPath() const {
+  CString planned;
+  return MakePath(planned);
+}
+
+CString UserOptionsFile::MakePath(CString& planned) const {
+  planned.Empty();
   if (m_name.IsEmpty()) return CString();
   CString data = WXFolders::GetUserDataFolder(true);
   if (data.IsEmpty()) return CString();
   CString folder = data + "\\" + m_name;
+  planned = folder + "\\" + m_name + ".opt";
   if (GetFileAttributesA(folder) == INVALID_FILE_ATTRIBUTES && !CreateDirectoryA(folder, nullptr)) return CString();
-  return folder + "\\" + m_name + ".opt";
+  return planned;
 }
 
 void UserOptionsFile::Message(int number, const CString& path) {
@@ -38,9 +45,14 @@ void UserOptionsFile::Message(int number, const CString& path) {
 
 bool UserOptionsFile::Load() {
   m_param1 = DefaultColor();
-  CString path = GetPath();
-  if (path.IsEmpty()) return false;
-  if (!Open(path, modeRead | shareDenyWrite)) {
+  CString planned;
+  CString path = MakePath(planned);
+  if (path.IsEmpty()) {
+    // The folder could not be made: said like a file that cannot be opened.
+    if (!m_name.IsEmpty()) Message(135, planned);
+    return false;
+  }
+  if (!Open(path, modeRead | shareDenyWrite | modeNoFollow)) {
     Message(135, path);
     return false;
   }
@@ -67,12 +79,12 @@ bool UserOptionsFile::Load() {
 bool UserOptionsFile::Save() {
   CString path = GetPath();
   if (path.IsEmpty()) return false;
-  if (!Open(path, modeWrite | shareDenyWrite)) {
+  if (!Open(path, modeWrite | shareDenyWrite | modeNoFollow)) {
     if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) {
       Message(134, path);
       return false;
     }
-    if (!Open(path, modeCreate | modeWrite | shareDenyWrite)) {
+    if (!Open(path, modeCreate | modeWrite | shareDenyWrite | modeNoFollow)) {
       Message(133, path);
       return false;
     }

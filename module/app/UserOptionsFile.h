@@ -30,8 +30,12 @@ class QV_API UserOptionsFile : public CFile {
   // "" without a name or when the folder cannot be made (both folders are made when missing).
   CString GetPath() const;
 
+  // The file is opened only as a regular file at the path itself, never through a link, and
+  // never waits on a FIFO there.
+  //
   // Parameter 1 returns to its default first. False (line "135 <path>" with the error text) when
-  // the file cannot be opened. A damaged file throws CArchiveException* and leaves the file open.
+  // the file cannot be opened or its folder cannot be made. A damaged file throws
+  // CArchiveException* and leaves the file open.
   bool Load();
   // False (line "134"/"133 <path>" with the error text) when the file cannot be opened or made.
   bool Save();
@@ -47,6 +51,8 @@ class QV_API UserOptionsFile : public CFile {
   static DWORD DefaultColor();
 
  private:
+  // GetPath, with the path it would be in `planned` even when its folder cannot be made.
+  CString MakePath(CString& planned) const;
   void Message(int number, const CString& path);
   void DeleteViewPoints();
 

@@ -2,8 +2,11 @@
 // Every application-support test runs in a fresh folder: the user's and the common
 // application-data folders, the temporary folder and the drive "C:" all point into it, and every
 // hook is back to normal afterwards.
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include "host/basis/StateBaseLib.h"
@@ -20,9 +23,32 @@
 namespace QV {
 namespace test {
 
-class AppFixture : public ::testing::Test {
- protected:
-  AppFixture()
+// The time stamp of every line written while the fixture's clock is fixed.
+inline const std::string kStamp = "09:08:07 05.03.24  ";
+
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+// The names in a native folder, "." and ".." left out.
+inline std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* d = ::opendir(folder.c_str())) {
+    while (dirent* e = ::readdir(d))
+      if (e->d_name[0] != '.') names.push_back(e->d_name);
+    ::closedir(d);
+  }
+  return names;
+}
+
+// A fresh folder that the user's and the common application-data folders ("user", "common"), the
+// temporary folder ("tmp") and the drive "C:" ("c") point into while this object lives.
+class AppFolders {
+ public:
+  AppFolders()
       : m_user("QV_APPDATA", dir.Native("user")),
         m_common("QV_COMMON_APPDATA", dir.Native("common")),
         m_tmp("TMPDIR", dir.Native("tmp")),
@@ -30,6 +56,20 @@ class AppFixture : public ::testing::Test {
     ::mkdir(dir.Native("tmp").c_str(), 0700);
     ::mkdir(dir.Native("c").c_str(), 0700);
   }
+
+  // Native folders the application support uses here.
+  std::string UserData() const { return dir.Native("user/Wexlan"); }
+  std::string LogFolder() const { return dir.Native("common/Wexlan/7.5"); }
+  std::string LogNative() const { return LogFolder() + "/Wexlan.log"; }
+
+  TestFolder dir;
+
+ private:
+  ScopedEnv m_user, m_common, m_tmp, m_drive;
+};
+
+class AppFixture : public ::testing::Test, public AppFolders {
+ protected:
   void SetUp() override {
     SYSTEMTIME t{2024, 3, 2, 5, 9, 8, 7, 0};
     SetFixedLocalTime(&t);
@@ -46,16 +86,6 @@ class AppFixture : public ::testing::Test {
     SetAfxInstanceHandle(nullptr);
     RegistryReset();
   }
-
-  // Native folders the application support uses here.
-  std::string UserData() const { return dir.Native("user/Wexlan"); }
-  std::string LogFolder() const { return dir.Native("common/Wexlan/7.5"); }
-  std::string LogNative() const { return LogFolder() + "/Wexlan.log"; }
-
-  TestFolder dir;
-
- private:
-  ScopedEnv m_user, m_common, m_tmp, m_drive;
 };
 
 }  // namespace test

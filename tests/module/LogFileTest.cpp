@@ -1,14 +1,20 @@
-// The application log on real files: line format, numbered lines, rotation, side files.
+// The application log on real files: line format, numbered lines, rotation, side files, and
+// several processes writing one log.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <dirent.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "host/basis/wxGetErrorMessage.h"
 #include "module/app/LogFile.h"
@@ -18,27 +24,69 @@
 
 namespace {
 using QV::LogFile;
+using QV::test::FilesIn;
+using QV::test::kStamp;
+using QV::test::Lines;
 using QV::test::TestFolder;
 
 std::string S(const CString& s) { return static_cast<const char*>(s); }
 
-const std::string kStamp = "09:08:07 05.03.24  ";
+// Holds a lock from another thread for the life of this object.
+class ThreadHolder {
+ public:
+  explicit ThreadHolder(CSyncObject& lock)
+      : m_thread([this, &lock] {
+          CSingleLock held(&lock, TRUE);
+          std::unique_lock<std::mutex> g(m_mutex);
+          m_held = true;
+          m_changed.notify_all();
+          m_changed.wait(g, [this] { return m_release; });
+        }) {
+    std::unique_lock<std::mutex> g(m_mutex);
+    m_changed.wait(g, [this] { return m_held; });
+  }
+  ~ThreadHolder() {
+    {
+      std::lock_guard<std::mutex> g(m_mutex);
+      m_release = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+  }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::stringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  bool m_held = false;
+  bool m_release = false;
+  std::thread m_thread;
+};
 
-std::vector<std::string> FilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  if (DIR* d = ::opendir(folder.c_str())) {
-    while (dirent* e = ::readdir(d))
-      if (e->d_name[0] != '.') names.push_back(e->d_name);
+// How many descriptors of this process have the file at `native` open.
+int OpenCount(const std::string& native) {
+  int count = 0;
+  if (DIR* d = ::opendir("/proc/self/fd")) {
+    while (dirent* e = ::readdir(d)) {
+      char target[4096];
+      std::string fd = std::string("/proc/self/fd/") + e->d_name;
+      ssize_t n = ::readlink(fd.c_str(), target, sizeof target - 1);
+      if (n > 0 && std::string(target, size_t(n)) == native) ++count;
+    }
     ::closedir(d);
   }
-  return names;
+  return count;
+}
+
+// The side files in `folder`: each must be named "Wexlan_XXXX.log" and be owner-only.
+std::vector<std::string> SideFiles(const std::string& folder) {
+  std::vector<std::string> sides;
+  for (const std::string& name : FilesIn(folder)) {
+    if (name == "Wexlan.log") continue;
+    EXPECT_TRUE(std::regex_match(name, std::regex("Wexlan_[0-9A-F]{4}\\.log"))) << name;
+    EXPECT_EQ(TestFolder::Mode(folder + "/" + name), 0600u) << name;
+    sides.push_back(folder + "/" + name);
+  }
+  return sides;
 }
 
 class Log : public QV::test::AppFixture {
@@ -97,32 +145,6 @@ TEST_F(Log, NumberedAndErrorLines) {
   EXPECT_EQ(Lines(TestFolder::Read(LogNative())), expected);
 }
 
-TEST_F(Log, RotationKeepsTheWholeLinesAfterTheMiddleWithinHalfTheLimit) {
-  log.Open();
-  log.SetLimit(1000);
-  TestFolder::Write(LogNative(), Filled(20, 60));  // 1200 bytes
-  EXPECT_EQ(S(log.Write("new")), "");
-  // Byte 500 lies in line 8; 40 bytes of it are skipped, then lines 9 to 15 fit below 500 bytes read.
-  std::string kept = Filled(20, 60).substr(9 * 60, 7 * 60);
-  EXPECT_EQ(TestFolder::Read(LogNative()), kept + kStamp + "new app 5 3\n");
-  EXPECT_EQ(FilesIn(LogFolder()), std::vector<std::string>{"Wexlan.log"});
-  // Below the limit nothing is cut.
-  EXPECT_EQ(S(log.Write("more")), "");
-  EXPECT_EQ(TestFolder::Read(LogNative()), kept + kStamp + "new app 5 3\n" + kStamp + "more app 5 3\n");
-}
-
-TEST_F(Log, RotationCopiesAtMost1001Lines) {
-  log.Open();
-  log.SetLimit(500000);
-  TestFolder::Write(LogNative(), Filled(60000, 10));  // 600000 bytes
-  log.Write("new");
-  std::vector<std::string> lines = Lines(TestFolder::Read(LogNative()));
-  ASSERT_EQ(lines.size(), 1002u);
-  EXPECT_EQ(lines.front(), "25001xxxx");  // line 25000 starts at byte 250000 and is skipped
-  EXPECT_EQ(lines[1000], "26001xxxx");
-  EXPECT_EQ(lines.back(), kStamp + "new app 5 3");
-}
-
 TEST_F(Log, FailedRenameKeepsTheOldLogAndSaysSo) {
   log.Open();
   log.SetLimit(1000);
@@ -140,13 +162,16 @@ TEST_F(Log, FailedRenameKeepsTheOldLogAndSaysSo) {
   EXPECT_LT(TestFolder::Read(LogNative()).size(), 1000u);
 }
 
-TEST_F(Log, AFileErrorEndsTheCopy) {
+TEST_F(Log, AFileErrorEndsTheCutAndKeepsTheLogWhole) {
   log.Open();
   log.SetLimit(1000);
-  TestFolder::Write(LogNative(), Filled(20, 60));
+  std::string old = Filled(20, 60);
+  TestFolder::Write(LogNative(), old);
   QV::FailCall("CStdioFile::ReadString", 2);  // the first line after the skipped one
   EXPECT_EQ(S(log.Write("new")), "");
-  EXPECT_EQ(TestFolder::Read(LogNative()), kStamp + "new app 5 3\n");
+  EXPECT_EQ(TestFolder::Read(LogNative()),
+            old + kStamp + "122 " + S(log.GetPath()) + " Access is denied. app 5 3\n" + kStamp + "new app 5 3\n");
+  EXPECT_EQ(FilesIn(LogFolder()), std::vector<std::string>{"Wexlan.log"});
 }
 
 TEST_F(Log, StaleRotationFileIsReplacedNotFollowed) {
@@ -164,27 +189,10 @@ TEST_F(Log, StaleRotationFileIsReplacedNotFollowed) {
 TEST_F(Log, BusyLockSendsTheLineToASideFile) {
   log.Write("first");
   QV::SetLockTimeoutOverride(50);
-  std::mutex m;
-  std::condition_variable cv;
-  bool held = false, release = false;
-  std::thread holder([&] {
-    CSingleLock lock(&log.GetLock(), TRUE);
-    std::unique_lock<std::mutex> g(m);
-    held = true;
-    cv.notify_all();
-    cv.wait(g, [&] { return release; });
-  });
   {
-    std::unique_lock<std::mutex> g(m);
-    cv.wait(g, [&] { return held; });
+    ThreadHolder holder(log.GetLock());
+    EXPECT_EQ(S(log.Write("while busy")), "");
   }
-  EXPECT_EQ(S(log.Write("while busy")), "");
-  {
-    std::lock_guard<std::mutex> g(m);
-    release = true;
-  }
-  cv.notify_all();
-  holder.join();
 
   EXPECT_EQ(TestFolder::Read(LogNative()), kStamp + "first app 5 3\n");
   std::vector<std::string> files = FilesIn(LogFolder());
@@ -211,5 +219,237 @@ TEST_F(Log, StaysClosedWhileItsFolderCannotBeMade) {
   QV::ClearCallFailures();
   EXPECT_EQ(S(log.Write("found")), "");
   EXPECT_EQ(TestFolder::Read(LogNative()), kStamp + "found app 5 3\n");
+}
+
+class LogFile_Rotate : public Log {};
+
+TEST_F(LogFile_Rotate, KeepsTheNewestWholeLinesWithinHalfTheLimitAndAtMost1001) {
+  struct Case {
+    DWORD limit;
+    int count, width;  // the log: `count` lines of `width` bytes
+    int first, kept;   // the lines kept
+  } cases[] = {
+      {1000, 20, 60, 12, 8},             // 500 bytes before the end lie inside line 11
+      {1000, 25, 50, 15, 10},            // 500 bytes before the end a line begins: it is kept whole
+      {500000, 14286, 35, 13285, 1001},  // the real limit: 1001 lines, far below 250000 bytes
+  };
+  log.Open();
+  for (const Case& k : cases) {
+    log.SetLimit(k.limit);
+    const std::string text = Filled(k.count, k.width);
+    const std::string kept = text.substr(size_t(k.first) * size_t(k.width), size_t(k.kept) * size_t(k.width));
+    TestFolder::Write(LogNative(), text);
+    log.Rotate();
+    EXPECT_EQ(TestFolder::Read(LogNative()), kept) << k.limit << " " << k.width;
+    // A write cuts first and then appends.
+    TestFolder::Write(LogNative(), text);
+    EXPECT_EQ(S(log.Write("new")), "");
+    EXPECT_EQ(TestFolder::Read(LogNative()), kept + kStamp + "new app 5 3\n") << k.limit << " " << k.width;
+    EXPECT_EQ(FilesIn(LogFolder()), std::vector<std::string>{"Wexlan.log"});
+  }
+  // Within the limit nothing is cut.
+  const std::string within = TestFolder::Read(LogNative());
+  log.Rotate();
+  EXPECT_EQ(TestFolder::Read(LogNative()), within);
+  EXPECT_EQ(S(log.Write("more")), "");
+  EXPECT_EQ(TestFolder::Read(LogNative()), within + kStamp + "more app 5 3\n");
+}
+
+// While another thread holds the log's lock, or another process the file's lock, nothing is cut
+// and a line goes to a side file.
+TEST_F(LogFile_Rotate, NothingIsCutWhileEitherLockIsHeldElsewhere) {
+  log.Open();
+  log.SetLimit(1000);
+  QV::SetLockTimeoutOverride(50);
+  struct Case {
+    const char* holder;
+    std::function<std::shared_ptr<void>()> hold;
+  } cases[] = {
+      {"another thread", [this] { return std::make_shared<ThreadHolder>(log.GetLock()); }},
+      {"another process",
+       [this] {
+         auto file = std::make_shared<CFile>();
+         EXPECT_TRUE(file->Open(log.GetPath(), CFile::modeRead));
+         EXPECT_TRUE(file->LockAcrossProcesses(INFINITE));
+         return file;
+       }},
+  };
+  const std::string old = Filled(20, 60);
+  for (const Case& k : cases) {
+    TestFolder::Write(LogNative(), old);
+    {
+      std::shared_ptr<void> held = k.hold();
+      log.Rotate();
+      EXPECT_EQ(TestFolder::Read(LogNative()), old) << k.holder;
+      EXPECT_EQ(S(log.Write("while busy")), "") << k.holder;
+      EXPECT_EQ(TestFolder::Read(LogNative()), old) << k.holder;
+    }
+    std::vector<std::string> sides = SideFiles(LogFolder());
+    ASSERT_EQ(sides.size(), 1u) << k.holder;
+    EXPECT_EQ(TestFolder::Read(sides[0]), kStamp + "while busy app 5 3\n");
+    ::unlink(sides[0].c_str());
+    log.Rotate();  // free again
+    EXPECT_LT(TestFolder::Read(LogNative()).size(), 500u) << k.holder;
+  }
+}
+
+class LogFile_SideFile : public Log {};
+
+TEST_F(LogFile_SideFile, WhenTheLogCannotBeOpenedOrItsPathIsBeingDecided) {
+  QV::SetLockTimeoutOverride(50);
+  struct Case {
+    const char* name;
+    // Prepares `fresh` and answers what must be held while it writes.
+    std::function<std::shared_ptr<void>(LogFile& fresh)> arrange;
+    bool logExists;
+  } cases[] = {
+      {"the log exists and cannot be opened",
+       [](LogFile& fresh) {
+         fresh.Write("first");
+         QV::FailCall("CFile::Open", 1, 2);  // opening it and making it
+         return std::shared_ptr<void>();
+       },
+       true},
+      {"the path is being decided by another thread",
+       [](LogFile& fresh) { return std::make_shared<ThreadHolder>(fresh.GetLock()); }, false},
+  };
+  for (const Case& k : cases) {
+    LogFile fresh;
+    fresh.SetName("app");
+    {
+      std::shared_ptr<void> held = k.arrange(fresh);
+      EXPECT_EQ(S(fresh.Write("beside")), "") << k.name;
+    }
+    std::vector<std::string> sides = SideFiles(LogFolder());
+    ASSERT_EQ(sides.size(), 1u) << k.name;
+    EXPECT_EQ(TestFolder::Read(sides[0]), kStamp + "beside app 0 0\n") << k.name;
+    if (k.logExists)
+      EXPECT_EQ(TestFolder::Read(LogNative()), kStamp + "first app 0 0\n") << k.name;
+    else
+      EXPECT_FALSE(TestFolder::Exists(LogNative())) << k.name;
+    ::unlink(sides[0].c_str());
+    ::unlink(LogNative().c_str());
+    QV::ClearCallFailures();
+  }
+}
+
+TEST_F(LogFile_SideFile, WithoutASideFileNameTheLineIsAppendedToTheLogItself) {
+  log.Write("first");
+  QV::SetLockTimeoutOverride(50);
+  QV::FailCall("GetTempFileNameA", 1, -1);
+  {
+    ThreadHolder holder(log.GetLock());
+    EXPECT_EQ(S(log.Write("second")), "");
+  }
+  EXPECT_EQ(TestFolder::Read(LogNative()), kStamp + "first app 5 3\n" + kStamp + "second app 5 3\n");
+  EXPECT_EQ(FilesIn(LogFolder()), std::vector<std::string>{"Wexlan.log"});
+}
+
+// Several processes write one log through their own LogFile, started at once on a log that does
+// not exist yet.
+class LogFile_Processes : public Log {
+ protected:
+  // True when each of `writers` processes wrote its `lines` lines "w<writer> <n>" without a failure.
+  bool RunWriters(int writers, int lines, DWORD limit) {
+    int start[2];
+    if (::pipe(start) != 0) return false;
+    std::vector<pid_t> children;
+    for (int w = 0; w < writers; ++w) {
+      pid_t pid = ::fork();
+      if (pid == 0) {
+        ::close(start[1]);
+        char c;
+        (void)!::read(start[0], &c, 1);     // returns when the parent closes its end
+        QV::SetLockTimeoutOverride(60000);  // no side file however busy the machine is
+        LogFile mine;
+        mine.SetName("p");
+        mine.SetLimit(limit);
+        int failed = 0;
+        for (int n = 0; n < lines; ++n) {
+          char text[32];
+          std::snprintf(text, sizeof text, "w%d %d", w, n);
+          if (!mine.Write(text).IsEmpty()) ++failed;
+        }
+        ::_exit(failed ? 1 : 0);
+      }
+      if (pid > 0) children.push_back(pid);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    bool ok = int(children.size()) == writers;
+    for (pid_t pid : children) {
+      int status = -1;
+      ok = ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
+    }
+    return ok;
+  }
+  // The numbers each writer's lines carry, in the log's order; a line of another form fails.
+  std::map<int, std::vector<int>> Written() {
+    std::map<int, std::vector<int>> numbers;
+    const std::regex form(kStamp + "w([0-9]+) ([0-9]+) p 0 0");
+    for (const std::string& line : Lines(TestFolder::Read(LogNative()))) {
+      std::smatch m;
+      if (!std::regex_match(line, m, form)) {
+        ADD_FAILURE() << "line of another form: " << line;
+        continue;
+      }
+      numbers[std::stoi(m[1])].push_back(std::stoi(m[2]));
+    }
+    return numbers;
+  }
+};
+
+TEST_F(LogFile_Processes, EveryLineOfEveryWriterArrivesOnce) {
+  const int writers = 8, lines = 200;
+  ASSERT_TRUE(RunWriters(writers, lines, 0));
+  std::map<int, std::vector<int>> written = Written();
+  std::vector<int> all(lines);
+  for (int n = 0; n < lines; ++n) all[size_t(n)] = n;
+  ASSERT_EQ(int(written.size()), writers);
+  for (const auto& [writer, numbers] : written) EXPECT_EQ(numbers, all) << "writer " << writer;
+  EXPECT_EQ(FilesIn(LogFolder()), std::vector<std::string>{"Wexlan.log"});
+}
+
+// A cut keeps the newest lines of the whole log, so what is left of each writer is its own
+// newest lines, each once and none missing in between. The log (about 64000 bytes) is cut once,
+// while every writer is busy, and what is written after the cut stays below the limit: a line
+// lost in the cut shows.
+TEST_F(LogFile_Processes, CutsKeepEachWritersNewestLines) {
+  const int writers = 8, lines = 250;
+  const DWORD limit = 48000;
+  ASSERT_TRUE(RunWriters(writers, lines, limit));
+  std::map<int, std::vector<int>> written = Written();
+  size_t left = 0;
+  for (const auto& [writer, numbers] : written) {
+    ASSERT_FALSE(numbers.empty());
+    std::vector<int> newest;
+    for (int n = numbers.front(); n < lines; ++n) newest.push_back(n);
+    EXPECT_EQ(numbers, newest) << "writer " << writer;
+    left += numbers.size();
+  }
+  EXPECT_LT(left, size_t(writers * lines));  // it was cut
+  EXPECT_LE(TestFolder::Read(LogNative()).size(), size_t(limit) + 64);
+  EXPECT_EQ(FilesIn(LogFolder()), std::vector<std::string>{"Wexlan.log"});
+}
+
+// Another process cuts the log while a writer waits for the file's lock: the writer's line goes
+// to the log now at the path, not to the old one.
+TEST_F(LogFile_Processes, ALogReplacedWhileAWriterWaitsIsOpenedAgain) {
+  log.Write("first");
+  QV::SetLockTimeoutOverride(60000);
+  CFile other;
+  ASSERT_TRUE(other.Open(log.GetPath(), CFile::modeRead));
+  ASSERT_TRUE(other.LockAcrossProcesses(INFINITE));
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    EXPECT_EQ(S(log.Write("after")), "");
+    done = true;
+  });
+  while (!done && OpenCount(LogNative()) < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  TestFolder::Write(LogNative() + ".cut", "cut\n");
+  ASSERT_EQ(::rename((LogNative() + ".cut").c_str(), LogNative().c_str()), 0);
+  other.Close();
+  writer.join();
+  EXPECT_EQ(TestFolder::Read(LogNative()), "cut\n" + kStamp + "after app 5 3\n");
 }
 }  // namespace

@@ -1,6 +1,12 @@
 // The application options file on real files, and the application classes around it.
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/basis/StateBaseLib.h"
 #include "module/app/AppState.h"
@@ -13,6 +19,11 @@
 namespace {
 using QV::WXApp;
 using QV::WXAppBase;
+using QV::test::AppFolders;
+using QV::test::FilesIn;
+using QV::test::GivenAway;
+using QV::test::kStamp;
+using QV::test::Lines;
 using QV::test::TestFolder;
 
 std::string S(const CString& s) { return static_cast<const char*>(s); }
@@ -44,7 +55,7 @@ class Options : public QV::test::AppFixture {
  protected:
   std::string OptNative(const std::string& name) const { return UserData() + "/" + name + "/" + name + ".opt"; }
   void Store(const std::string& name, const std::string& bytes) {
-    for (std::string folder : {dir.Native("user"), UserData(), UserData() + "/" + name}) ::mkdir(folder.c_str(), 0777);
+    for (std::string folder : {dir.Native("user"), UserData(), UserData() + "/" + name}) ::mkdir(folder.c_str(), 0700);
     TestFolder::Write(OptNative(name), bytes);
   }
 };
@@ -220,5 +231,184 @@ TEST_F(Options, InstallAndUninstallOfAnApplication) {
   EXPECT_FALSE(TestFolder::Exists(OptNative("Morvane")));
   EXPECT_FALSE(TestFolder::Exists(UserData() + "/Morvane"));
   EXPECT_TRUE(TestFolder::IsDir(UserData()));
+}
+
+class UserOptionsFile_Errors : public Options {};
+
+TEST_F(UserOptionsFile_Errors, AFolderThatCannotBeMadeAndAFailedWriteAreLogged) {
+  QV::LogFile log;
+  log.SetName("app");
+  log.Open();  // its folder exists before making folders fails
+  QV::UserOptionsFile options;
+  options.AttachLog(&log);
+  options.SetName("Morvane");
+  const std::string path = dir.Drive("user\\Wexlan\\Morvane\\Morvane.opt");
+
+  QV::FailCall("CreateDirectoryA", 1, -1);
+  EXPECT_FALSE(options.Load());
+  EXPECT_FALSE(options.Save());  // an empty path answers false without a line
+  QV::ClearCallFailures();
+  ASSERT_TRUE(options.Save());
+  const std::string saved = TestFolder::Read(OptNative("Morvane"));
+  options.Set(PersistParam5, 77);
+  QV::FailCall("CFile::Write");
+  EXPECT_FALSE(options.Save());
+  EXPECT_FALSE(options.IsOpen());
+  EXPECT_EQ(TestFolder::Read(OptNative("Morvane")), saved);
+  EXPECT_EQ(Lines(TestFolder::Read(LogNative())),
+            (std::vector<std::string>{kStamp + "135 " + path + "Access is denied. app 0 0",
+                                      kStamp + "134 " + path + "Access is denied. app 0 0"}));
+}
+
+class WXAppBase_Start : public Options {};
+
+TEST_F(WXAppBase_Start, AReadErrorIsSwallowedLikeADamagedFile) {
+  Store("Morvane", Stored(1, 2, 3));
+  QV::StateBaseLib::SetPrecision(9);
+  QV::FailCall("CFile::Read");
+  NamedApp app("Morvane");
+  EXPECT_EQ(app.InitInstance(), TRUE);
+  EXPECT_FALSE(app.Options().IsOpen());
+  EXPECT_EQ(QV::StateBaseLib::GetPrecision(), 9u);
+  EXPECT_EQ(app.GetViewPoints().GetSize(), 0);
+}
+
+// An application whose options are named after it and whose options lines go to its log.
+class OptionsApp : public QV::WXApp {
+ public:
+  OptionsApp() : WXApp(1, 9, 7, 5, nullptr, const_cast<char*>("Morvane.exe")) {
+    m_optionsName = "Morvane";
+    AttachLogFile(&GetLog());
+  }
+};
+
+class WXApp_PlantedFiles : public QV::test::AppFixture {
+ protected:
+  static bool IsRegular(const std::string& native) {
+    struct stat st;
+    return ::lstat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  }
+};
+
+// Links, FIFOs and folders that are not the user's own, planted where the options file, the log
+// and their folders go: the application starts, logs and exits without following a link, waiting
+// on a FIFO or writing into a folder of someone else's. Rows that need another owner run as root.
+TEST_F(WXApp_PlantedFiles, AreNeitherFollowedNorWaitedOnNorWrittenInto) {
+  QV::SetUserNameOverride("tester");
+  const std::string options = "user/Wexlan/Morvane/Morvane.opt";
+  const std::string logs = "common/Wexlan/7.5";
+  const std::string userFallback = "c/Documents and Settings/tester/Application Data/Wexlan/Morvane/Morvane.opt";
+  const std::string commonFallback = "c/Documents and Settings/All Users/Application Data/Wexlan/7.5";
+  using Plant = std::function<void(AppFolders&, GivenAway&)>;
+  // Makes the folders that lead to `rel` owner-only.
+  auto parents = [](AppFolders& at, const std::string& rel) {
+    for (size_t i = rel.find('/'); i != std::string::npos; i = rel.find('/', i + 1))
+      ::mkdir(at.dir.Native(rel.substr(0, i)).c_str(), 0700);
+  };
+  auto link = [&](std::string rel, std::string to) -> Plant {
+    return [=](AppFolders& at, GivenAway&) {
+      parents(at, rel);
+      ::symlink(at.dir.Native(to).c_str(), at.dir.Native(rel).c_str());
+    };
+  };
+  auto fifo = [&](std::string rel) -> Plant {
+    return [=](AppFolders& at, GivenAway&) {
+      parents(at, rel);
+      ::mkfifo(at.dir.Native(rel).c_str(), 0600);
+    };
+  };
+  auto othersMayWrite = [](std::vector<std::string> rels) -> Plant {
+    return [=](AppFolders& at, GivenAway&) {
+      for (const std::string& rel : rels) {
+        ::mkdir(at.dir.Native(rel).c_str(), 0700);
+        ::chmod(at.dir.Native(rel).c_str(), 0777);
+      }
+    };
+  };
+  auto theirs = [](std::string rel, std::string linkedFrom) -> Plant {
+    return [=](AppFolders& at, GivenAway& given) {
+      ::mkdir(at.dir.Native(rel).c_str(), 0700);
+      given.Give(at.dir.Native(rel));
+      if (!linkedFrom.empty()) ::symlink(at.dir.Native(rel).c_str(), at.dir.Native(linkedFrom).c_str());
+    };
+  };
+  struct Case {
+    const char* name;
+    bool foreign;
+    Plant plant;
+    std::string optionsAt;            // where the options are saved, "" nowhere
+    std::string linesAt;              // the folder of the log or the side files with the lines
+    bool side;                        // the lines are in side files, one each
+    std::vector<std::string> lines;   // the first word of every line that arrives, sorted
+    std::vector<std::string> absent;  // what must not exist afterwards
+  };
+  const std::vector<std::string> optionLines = {"135", "probe"};
+  // clang-format off
+  const Case cases[] = {
+      {"a link at the options file", false, link(options, "victim"),
+       "", logs, false, {"134", "135", "probe"}, {}},
+      {"a dangling link at the options file", false, link(options, "nowhere"),
+       "", logs, false, {"133", "135", "probe"}, {"nowhere"}},
+      {"a FIFO at the options file", false, fifo(options),
+       "", logs, false, {"134", "135", "probe"}, {}},
+      {"a link at the log", false, link(logs + "/Wexlan.log", "victim"),
+       options, logs, true, optionLines, {}},
+      {"a dangling link at the log", false, link(logs + "/Wexlan.log", "nowhere"),
+       options, logs, false, {}, {"nowhere"}},
+      {"a FIFO at the log", false, fifo(logs + "/Wexlan.log"),
+       options, logs, true, optionLines, {}},
+      {"a user folder others may write", false, othersMayWrite({"user"}),
+       userFallback, logs, false, optionLines, {"user/Wexlan"}},
+      {"a user folder of someone else's", true, theirs("user", ""),
+       userFallback, logs, false, optionLines, {"user/Wexlan"}},
+      {"a common folder of someone else's", true, theirs("common", ""),
+       options, commonFallback, false, optionLines, {"common/Wexlan"}},
+      {"a link from the common folder to one of someone else's", true, theirs("elsewhere", "common"),
+       options, commonFallback, false, optionLines, {"elsewhere/Wexlan"}},
+      {"a user folder and a drive C: others may write", false, othersMayWrite({"user", "c"}),
+       "", logs, false, optionLines, {"user/Wexlan", "c/Documents and Settings"}},
+  };
+  // clang-format on
+  int skipped = 0;
+  for (const Case& k : cases) {
+    if (k.foreign && !GivenAway::Possible()) {
+      ++skipped;
+      continue;
+    }
+    AppFolders at;
+    TestFolder::Write(at.dir.Native("victim"), "keep");
+    ::chmod(at.dir.Native("victim").c_str(), 0600);
+    GivenAway given;
+    k.plant(at, given);
+    {
+      OptionsApp app;
+      app.Install();
+      app.InitInstance();
+      app.Log("probe", false);
+      app.ExitInstance();
+    }
+    EXPECT_EQ(TestFolder::Read(at.dir.Native("victim")), "keep") << k.name;
+    if (k.optionsAt.empty()) {
+      for (const std::string& rel : {options, userFallback}) EXPECT_FALSE(IsRegular(at.dir.Native(rel))) << k.name;
+    } else {
+      EXPECT_EQ(TestFolder::Read(at.dir.Native(k.optionsAt)).size(), 46u) << k.name;
+    }
+    std::vector<std::string> words;
+    const std::string folder = at.dir.Native(k.linesAt);
+    for (const std::string& file : k.side ? FilesIn(folder) : std::vector<std::string>{"Wexlan.log"}) {
+      if (k.side && file == "Wexlan.log") continue;
+      std::vector<std::string> lines = Lines(TestFolder::Read(folder + "/" + file));
+      if (k.side) {
+        EXPECT_EQ(lines.size(), 1u) << k.name << " " << file;
+      }
+      for (const std::string& line : lines)
+        words.push_back(line.substr(kStamp.size(), line.find(' ', kStamp.size()) - kStamp.size()));
+    }
+    std::sort(words.begin(), words.end());
+    EXPECT_EQ(words, k.lines) << k.name;
+    for (const std::string& rel : k.absent)
+      EXPECT_FALSE(TestFolder::Exists(at.dir.Native(rel))) << k.name << " " << rel;
+  }
+  if (skipped) GTEST_SKIP() << "not root: " << skipped << " rows need a folder of another owner";
 }
 }  // namespace

@@ -1,13 +1,17 @@
 #include "platform/mfc/file/CFile.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/mfc/file/CSyncObject.h"
 #include "platform/win/fs/FailureInjection.h"
 #include "platform/win/fs/LastError.h"
 #include "platform/win/fs/NativePath.h"
@@ -65,20 +69,39 @@ int CFile::OpenDescriptor(const char* path, UINT flags, bool append, CFileExcept
   if (native.empty()) return fail(ENOENT);
   int access = flags & 3;
   int oflags = O_CLOEXEC | (access == modeWrite ? O_WRONLY : access == modeReadWrite ? O_RDWR : O_RDONLY);
+  const bool checked = (flags & modeNoFollow) != 0;
+  bool truncate = false;
   mode_t perm = 0666;
   if (flags & modeCreateNew) {
     oflags |= O_CREAT | O_EXCL | O_NOFOLLOW;
     perm = 0600;
   } else if (flags & modeCreate) {
-    oflags |= O_CREAT | ((flags & modeNoTruncate) ? 0 : O_TRUNC);
+    oflags |= O_CREAT;
+    truncate = !(flags & modeNoTruncate);
+    if (truncate && !checked) oflags |= O_TRUNC;
   }
+  // Non-blocking only until the file is known to be regular: opening a FIFO would wait for its
+  // other end.
+  if (checked) oflags |= O_NOFOLLOW | O_NONBLOCK;
   if (append) oflags |= O_APPEND;
   int fd = ::open(native.c_str(), oflags, perm);
-  if (fd < 0) return fail(errno);
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (fd < 0) {
+    // ELOOP: a link at the path; ENXIO: a FIFO without a reader.
+    int err = errno;
+    return fail(checked && (err == ELOOP || err == ENXIO) ? EACCES : err);
+  }
+  auto refuse = [&](int err) {
     ::close(fd);
-    return fail(EISDIR);
+    return fail(err);
+  };
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return refuse(errno);
+  if (S_ISDIR(st.st_mode)) return refuse(EISDIR);
+  if (checked) {
+    if (!S_ISREG(st.st_mode)) return refuse(EACCES);
+    int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) return refuse(errno);
+    if (truncate && ::ftruncate(fd, 0) != 0) return refuse(errno);
   }
   return fd;
 }
@@ -110,6 +133,7 @@ void CFile::Abort() {
 }
 
 UINT CFile::Read(void* buffer, UINT count) {
+  if (QV::CallMustFail("CFile::Read")) ThrowLastError();
   if (m_fd < 0) {
     SetLastError(ERROR_INVALID_HANDLE);
     ThrowLastError();
@@ -129,6 +153,7 @@ UINT CFile::Read(void* buffer, UINT count) {
 }
 
 void CFile::Write(const void* buffer, UINT count) {
+  if (QV::CallMustFail("CFile::Write")) ThrowLastError();
   if (m_fd < 0) {
     SetLastError(ERROR_INVALID_HANDLE);
     ThrowLastError();
@@ -174,6 +199,37 @@ uint64_t CFile::GetPosition() const {
 }
 
 void CFile::Flush() {}
+
+BOOL CFile::LockAcrossProcesses(DWORD timeout) {
+  if (m_fd < 0) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  const DWORD ms = QV::EffectiveLockTimeout(timeout);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms == INFINITE ? 0 : ms);
+  for (;;) {
+    if (::flock(m_fd, ms == INFINITE ? LOCK_EX : LOCK_EX | LOCK_NB) == 0) return TRUE;
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      QV::SetLastErrorFromErrno(errno);
+      return FALSE;
+    }
+    if (ms != INFINITE && errno == EWOULDBLOCK) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        SetLastError(ERROR_LOCK_VIOLATION);
+        return FALSE;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+}
+
+BOOL CFile::IsStillAtPath() const {
+  if (m_fd < 0) return FALSE;
+  std::string native = QV::ToNativePath(m_path);
+  struct stat mine, there;
+  if (native.empty() || ::fstat(m_fd, &mine) != 0 || ::lstat(native.c_str(), &there) != 0) return FALSE;
+  return mine.st_dev == there.st_dev && mine.st_ino == there.st_ino ? TRUE : FALSE;
+}
 
 CString CFile::GetFileName() const {
   int at = -1;

@@ -4,9 +4,13 @@
 // exclusion comes from its own locks.
 //
 // modeWrite without modeCreate opens an existing file without truncating it and writes from its
-// start. modeCreateNew is this project's own flag: the file must not exist yet (a link there
-// counts as existing and is never followed), and it is made readable and writable by its owner
-// only; it serves files made in folders that other users share.
+// start. Two flags are this project's own:
+// - modeCreateNew: the file must not exist yet (a link there counts as existing and is never
+//   followed), and it is made readable and writable by its owner only; it serves files made in
+//   folders that other users share.
+// - modeNoFollow: only a regular file at the path itself is opened; a link there is refused, not
+//   followed, and a FIFO or device is refused without waiting for its other end (access denied).
+//   With modeCreate the file is truncated only once it is known to be such a file.
 #include <cstdint>
 
 #include "platform/com/Export.h"
@@ -31,6 +35,7 @@ class QV_API CFile : public CObject {
     typeText = 0x4000,
     typeBinary = 0x8000,
     modeCreateNew = 0x01000000,
+    modeNoFollow = 0x02000000,
   };
   enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
 
@@ -60,6 +65,13 @@ class QV_API CFile : public CObject {
   virtual void Flush();
 
   BOOL IsOpen() const { return m_fd >= 0; }
+  // This project's own: takes an advisory lock on the whole open file that every process shares
+  // (flock), waiting at most `timeout` ms; FALSE when it is not obtained (last error
+  // ERROR_LOCK_VIOLATION). Closing the file gives the lock back.
+  BOOL LockAcrossProcesses(DWORD timeout);
+  // This project's own: TRUE when the open file is still the one at its path, not replaced or
+  // removed since it was opened.
+  BOOL IsStillAtPath() const;
   // The path as given to Open, and its last component.
   CString GetFilePath() const { return m_path; }
   CString GetFileName() const;

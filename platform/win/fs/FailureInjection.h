@@ -1,7 +1,8 @@
 #pragma once
 // Forced failures of file-system stand-ins, for tests that run where no permission makes a call
 // fail. A stand-in asks CallMustFail with its name ("CreateDirectoryA", "CFile::Open",
-// "CFile::Rename", "CFile::Remove", "CStdioFile::ReadString", "GetTempFileNameA" ...) on every call.
+// "CFile::Read", "CFile::Write", "CFile::Rename", "CFile::Remove", "CStdioFile::ReadString",
+// "GetTempFileNameA" ...) on every call.
 #include "platform/com/Export.h"
 #include "platform/win/base/WinTypes.h"
 

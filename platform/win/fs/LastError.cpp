@@ -22,6 +22,8 @@ const char* SystemText(DWORD code) {
       return "The handle is invalid.";
     case 31:
       return "A device attached to the system is not functioning.";
+    case 33:
+      return "The process cannot access the file because another process has locked a portion of the file.";
     case 122:
       return "The data area passed to a system call is too small.";
     case 126:

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/win/fs/LastError.h"
@@ -26,14 +25,8 @@ std::string Env(const char* name) {
   return v ? v : "";
 }
 
-// Makes every missing folder of a native path.
-void MakeFolders(const std::string& native) {
-  for (size_t i = 1; i <= native.size(); ++i) {
-    if (i == native.size() || native[i] == '/') ::mkdir(native.substr(0, i).c_str(), 0777);
-  }
-}
-
-// The folder in drive form, or empty when the id is not served or the hook says so.
+// The folder in drive form, or empty (with the last error set) when the id is not served, the
+// hook says so or the folder is not the current user's own.
 std::string Folder(int csidl) {
   QV::ShellFolderAnswer answer = QV::ShellFolderAnswer::Normal;
   {
@@ -41,38 +34,42 @@ std::string Folder(int csidl) {
     auto it = g_answers.find(csidl);
     if (it != g_answers.end()) answer = it->second;
   }
-  if (answer == QV::ShellFolderAnswer::Fail) return std::string();
   if (answer == QV::ShellFolderAnswer::OneCharacter) return "\\";
   std::string native;
-  if (csidl == CSIDL_APPDATA) {
+  if (answer == QV::ShellFolderAnswer::Normal && csidl == CSIDL_APPDATA) {
     native = Env("QV_APPDATA");
-    if (native.empty()) native = Env("XDG_CONFIG_HOME");
-    if (native.empty() && !Env("HOME").empty()) native = Env("HOME") + "/.config";
-  } else if (csidl == CSIDL_COMMON_APPDATA) {
+    if (native.empty()) native = QV::UserBaseFolder("XDG_CONFIG_HOME", ".config");
+  } else if (answer == QV::ShellFolderAnswer::Normal && csidl == CSIDL_COMMON_APPDATA) {
     native = Env("QV_COMMON_APPDATA");
-    if (native.empty()) native = QV::SystemTempFolder() + "/qv-common";
+    if (native.empty()) {
+      std::string base = QV::UserBaseFolder("XDG_STATE_HOME", ".local/state");
+      if (!base.empty()) native = base + "/qv-common";
+    }
   }
-  if (native.empty()) return std::string();
-  native = QV::ToNativePath(native);
+  if (!native.empty()) native = QV::ToNativePath(native);
+  if (native.empty()) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return std::string();
+  }
   while (native.size() > 1 && native.back() == '/') native.pop_back();
-  MakeFolders(native);
+  if (!QV::MakeOwnFolder(native)) return std::string();
   return QV::ToReturnedPath(native);
 }
 
 bool Put(char* out, const std::string& text) {
   if (!out) return false;
   *out = 0;
-  if (text.empty() || text.size() + 1 > MAX_PATH) return false;
+  if (text.empty()) return false;
+  if (text.size() + 1 > MAX_PATH) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return false;
+  }
   std::memcpy(out, text.c_str(), text.size() + 1);
   return true;
 }
 }  // namespace
 
-BOOL SHGetSpecialFolderPathA(HWND, char* out, int csidl, BOOL) {
-  if (Put(out, Folder(csidl))) return TRUE;
-  SetLastError(ERROR_FILE_NOT_FOUND);
-  return FALSE;
-}
+BOOL SHGetSpecialFolderPathA(HWND, char* out, int csidl, BOOL) { return Put(out, Folder(csidl)) ? TRUE : FALSE; }
 
 HRESULT SHGetFolderPathA(HWND, int csidl, HANDLE, DWORD, char* out) { return Put(out, Folder(csidl)) ? S_OK : kFail; }
 

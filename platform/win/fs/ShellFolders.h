@@ -1,10 +1,12 @@
 #pragma once
 // The user's and the common application-data folders, and the user name.
 //
-// CSIDL_APPDATA is $QV_APPDATA, else $XDG_CONFIG_HOME, else $HOME/.config; CSIDL_COMMON_APPDATA is
-// $QV_COMMON_APPDATA, else the folder "qv-common" in the system temporary folder. Both are made
-// when missing, as the shell's own folders always exist, and answered in drive form without a
-// trailing separator. Other folder ids fail.
+// CSIDL_APPDATA is $QV_APPDATA, else $XDG_CONFIG_HOME, else ~/.config; CSIDL_COMMON_APPDATA is
+// $QV_COMMON_APPDATA, else the folder "qv-common" in $XDG_STATE_HOME, else in ~/.local/state. Both
+// are the current user's own: made owner-only when missing, as the shell's own folders always
+// exist, and refused (the call fails, last error ERROR_ACCESS_DENIED) when they belong to someone
+// else or their group or others may write them (QV::MakeOwnFolder). They are answered in drive
+// form without a trailing separator. Other folder ids fail.
 #include <string>
 
 #include "platform/com/ComTypes.h"

@@ -1,12 +1,16 @@
 // Binary and text files, archives and folder listings on real files.
+#include <functional>
 #include <string>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "platform/mfc/file/CArchive.h"
 #include "platform/mfc/file/CFile.h"
 #include "platform/mfc/file/CFileFind.h"
 #include "platform/mfc/file/CStdioFile.h"
+#include "platform/mfc/file/CSyncObject.h"
 #include "platform/win/fs/FailureInjection.h"
 #include "platform/win/fs/LastError.h"
 #include "tests/platform/win/fs/TestFolder.h"
@@ -28,7 +32,10 @@ bool RaisesFileException(F action) {
 
 class Files : public ::testing::Test {
  protected:
-  void TearDown() override { QV::ClearCallFailures(); }
+  void TearDown() override {
+    QV::ClearCallFailures();
+    QV::SetLockTimeoutOverride(INFINITE);
+  }
   std::string Path(const std::string& name) const { return dir.Drive(name); }
   TestFolder dir;
 };
@@ -84,6 +91,123 @@ TEST_F(Files, CreateNewIsOwnerOnlyAndNeverFollowsALink) {
   EXPECT_FALSE(file.Open(Path("dangling").c_str(), CFile::modeCreateNew | CFile::modeWrite));
   EXPECT_EQ(TestFolder::Read(dir.Native("victim")), "keep");
   EXPECT_FALSE(TestFolder::Exists(dir.Native("nowhere")));
+}
+
+// A file whose descriptor tests can look at.
+class Descriptor : public CFile {
+ public:
+  int Fd() const { return m_fd; }
+};
+
+class CFile_Links : public Files {};
+class CFile_ProcessLock : public Files {};
+
+TEST_F(CFile_Links, NoFollowOpensOnlyARegularFileAtThePathItself) {
+  TestFolder::Write(dir.Native("victim"), "keep");
+  using Plant = std::function<void(const std::string&)>;
+  Plant file = [](const std::string& at) { TestFolder::Write(at, "abc"); };
+  Plant nothing = [](const std::string&) {};
+  auto link = [this](const char* to) -> Plant {
+    return [this, to](const std::string& at) { ::symlink(dir.Native(to).c_str(), at.c_str()); };
+  };
+  Plant fifo = [](const std::string& at) { ::mkfifo(at.c_str(), 0600); };
+  struct Case {
+    const char* name;
+    Plant plant;
+    UINT flags;
+    bool opens;
+    const char* after;  // the file at the path after opening (not read from a FIFO)
+  } cases[] = {
+      {"a file, read", file, CFile::modeRead, true, "abc"},
+      {"a file, made again", file, CFile::modeCreate | CFile::modeWrite, true, ""},
+      {"a file, kept", file, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite, true, "abc"},
+      {"nothing, made", nothing, CFile::modeCreate | CFile::modeWrite, true, ""},
+      {"a link to a file, read", link("victim"), CFile::modeRead, false, "keep"},
+      {"a link to a file, made again", link("victim"), CFile::modeCreate | CFile::modeWrite, false, "keep"},
+      {"a dangling link, made", link("nowhere"), CFile::modeCreate | CFile::modeWrite, false, ""},
+      {"a FIFO, read", fifo, CFile::modeRead, false, nullptr},
+      {"a FIFO, written", fifo, CFile::modeWrite, false, nullptr},
+  };
+  int row = 0;
+  for (const Case& k : cases) {
+    std::string at = dir.Native("row" + std::to_string(row++));
+    k.plant(at);
+    Descriptor f;
+    ASSERT_EQ(bool(f.Open(TestFolder::ToDrive(at).c_str(), k.flags | CFile::modeNoFollow)), k.opens) << k.name;
+    if (k.opens) {
+      EXPECT_EQ(::fcntl(f.Fd(), F_GETFL) & O_NONBLOCK, 0) << k.name;  // blocking again
+      f.Close();
+    } else {
+      EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED)) << k.name;
+    }
+    if (k.after) {
+      EXPECT_EQ(TestFolder::Read(at), k.after) << k.name;
+    }
+  }
+  EXPECT_EQ(TestFolder::Read(dir.Native("victim")), "keep");
+  EXPECT_FALSE(TestFolder::Exists(dir.Native("nowhere")));
+}
+
+TEST_F(CFile_ProcessLock, HeldAgainstEveryOtherOpeningUntilClosed) {
+  TestFolder::Write(dir.Native("log"), "x");
+  QV::SetLockTimeoutOverride(20);
+  CFile first(Path("log").c_str(), CFile::modeRead);
+  CFile second(Path("log").c_str(), CFile::modeRead);
+  ASSERT_TRUE(first.LockAcrossProcesses(2000));
+  EXPECT_FALSE(second.LockAcrossProcesses(2000));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_LOCK_VIOLATION));
+  pid_t child = ::fork();
+  if (child == 0) {
+    CFile other;
+    ::_exit(other.Open(Path("log").c_str(), CFile::modeRead) && !other.LockAcrossProcesses(2000) ? 0 : 1);
+  }
+  ASSERT_GT(child, 0);
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process got the lock";
+  first.Close();
+  EXPECT_TRUE(second.LockAcrossProcesses(2000));
+  CFile closed;
+  EXPECT_FALSE(closed.LockAcrossProcesses(2000));
+}
+
+TEST_F(CFile_ProcessLock, StillAtPathUntilReplacedOrRemoved) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> change;
+    bool still;
+  } cases[] = {
+      {"untouched", [](const std::string&) {}, true},
+      {"written to", [](const std::string& at) { TestFolder::Write(at, "more"); }, true},
+      {"renamed over",
+       [](const std::string& at) {
+         TestFolder::Write(at + ".new", "");
+         ::rename((at + ".new").c_str(), at.c_str());
+       },
+       false},
+      {"removed", [](const std::string& at) { ::unlink(at.c_str()); }, false},
+      {"removed and made again",
+       [](const std::string& at) {
+         ::unlink(at.c_str());
+         TestFolder::Write(at, "");
+       },
+       false},
+      {"moved, a link to it in its place",
+       [](const std::string& at) {
+         ::rename(at.c_str(), (at + ".moved").c_str());
+         ::symlink((at + ".moved").c_str(), at.c_str());
+       },
+       false},
+  };
+  int row = 0;
+  for (const Case& k : cases) {
+    std::string at = dir.Native("row" + std::to_string(row++));
+    TestFolder::Write(at, "x");
+    CFile file(TestFolder::ToDrive(at).c_str(), CFile::modeRead);
+    k.change(at);
+    EXPECT_EQ(bool(file.IsStillAtPath()), k.still) << k.name;
+  }
+  EXPECT_FALSE(CFile().IsStillAtPath());
 }
 
 TEST_F(Files, ReadSeekLengthAndTheThrowingForms) {
@@ -146,6 +270,14 @@ TEST_F(Files, ForcedFailuresOfOpenRenameAndRemove) {
   QV::FailCall("CFile::Remove");
   EXPECT_TRUE(RaisesFileException([&] { CFile::Rename(Path("a").c_str(), Path("b").c_str()); }));
   EXPECT_TRUE(RaisesFileException([&] { CFile::Remove(Path("a").c_str()); }));
+  QV::FailCall("CFile::Read");
+  QV::FailCall("CFile::Write");
+  CFile both(Path("a").c_str(), CFile::modeReadWrite);
+  char c = 0;
+  EXPECT_TRUE(RaisesFileException([&] { both.Read(&c, 1); }));
+  EXPECT_TRUE(RaisesFileException([&] { both.Write("y", 1); }));
+  EXPECT_EQ(both.Read(&c, 1), 1u);
+  both.Close();
   EXPECT_EQ(TestFolder::Read(dir.Native("a")), "x");
 }
 

@@ -2,9 +2,11 @@
 // user name, module files and the clock.
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "tests/platform/win/fs/TestFolder.h"
 
 namespace {
+using QV::test::GivenAway;
 using QV::test::ScopedEnv;
 using QV::test::TestFolder;
 
@@ -161,6 +164,99 @@ TEST_F(FileSystem, ShellFoldersFromTheEnvironmentAndTheirForcedAnswers) {
   EXPECT_STREQ(out, "\\");
   QV::SetShellFolderAnswer(CSIDL_APPDATA, QV::ShellFolderAnswer::Fail);
   EXPECT_FALSE(SHGetSpecialFolderPathA(nullptr, out, CSIDL_APPDATA, FALSE));
+}
+
+class ShellFolders_Own : public FileSystem {};
+
+TEST_F(ShellFolders_Own, WithoutTheirVariablesTheyAreTheUsersXdgFolders) {
+  ScopedEnv home("HOME", dir.Native("home"));
+  ScopedEnv user("QV_APPDATA", ""), common("QV_COMMON_APPDATA", "");
+  struct Case {
+    int csidl;
+    const char* variable;
+    std::string withVariable, withoutVariable;
+  } cases[] = {
+      {CSIDL_APPDATA, "XDG_CONFIG_HOME", dir.Native("xdg"), dir.Native("home/.config")},
+      {CSIDL_COMMON_APPDATA, "XDG_STATE_HOME", dir.Native("xdg/qv-common"), dir.Native("home/.local/state/qv-common")},
+  };
+  for (const Case& k : cases) {
+    char out[MAX_PATH];
+    {
+      ScopedEnv set(k.variable, dir.Native("xdg"));
+      ASSERT_EQ(SHGetFolderPathA(nullptr, k.csidl, nullptr, 0, out), S_OK) << k.variable;
+      EXPECT_EQ(std::string(out), TestFolder::ToDrive(k.withVariable));
+    }
+    ScopedEnv relative(k.variable, "xdg");  // not an absolute path: ignored
+    ASSERT_EQ(SHGetFolderPathA(nullptr, k.csidl, nullptr, 0, out), S_OK) << k.variable;
+    EXPECT_EQ(std::string(out), TestFolder::ToDrive(k.withoutVariable));
+    EXPECT_EQ(TestFolder::Mode(k.withoutVariable), 0700u);
+  }
+}
+
+// The folders the stand-ins hand out: made owner-only, and refused unless they are the current
+// user's own and nobody else may write them. Rows that need another owner run as root only.
+TEST_F(ShellFolders_Own, MadeOwnerOnlyAndRefusedWhenOthersMayWriteThem) {
+  ::mkdir(dir.Native("mine").c_str(), 0700);
+  ::mkdir(dir.Native("theirs").c_str(), 0700);
+  using Plant = std::function<void(const std::string&, GivenAway&)>;
+  auto folder = [](mode_t mode) -> Plant {
+    return [mode](const std::string& at, GivenAway&) {
+      ::mkdir(at.c_str(), 0700);
+      ::chmod(at.c_str(), mode);
+    };
+  };
+  auto link = [&](const char* to) -> Plant {
+    return [this, to](const std::string& at, GivenAway&) { ::symlink(dir.Native(to).c_str(), at.c_str()); };
+  };
+  struct Case {
+    const char* name;
+    bool foreign;
+    Plant plant;
+    DWORD error;  // 0: accepted
+  } cases[] = {
+      {"missing", false, [](const std::string&, GivenAway&) {}, 0},
+      {"owner only", false, folder(0700), 0},
+      {"readable by others", false, folder(0755), 0},
+      {"writable by its group", false, folder(0770), ERROR_ACCESS_DENIED},
+      {"writable by others", false, folder(0707), ERROR_ACCESS_DENIED},
+      {"a file", false, [](const std::string& at, GivenAway&) { TestFolder::Write(at, ""); }, ERROR_ACCESS_DENIED},
+      {"a dangling link", false, link("nowhere"), ERROR_FILE_NOT_FOUND},
+      {"a link to an own folder", false, link("mine"), 0},
+      {"someone else's", true,
+       [](const std::string& at, GivenAway& given) {
+         ::mkdir(at.c_str(), 0700);
+         given.Give(at);
+       },
+       ERROR_ACCESS_DENIED},
+      {"a link to someone else's", true,
+       [this](const std::string& at, GivenAway& given) {
+         given.Give(dir.Native("theirs"));
+         ::symlink(dir.Native("theirs").c_str(), at.c_str());
+       },
+       ERROR_ACCESS_DENIED},
+  };
+  int skipped = 0;
+  int row = 0;
+  for (const Case& k : cases) {
+    if (k.foreign && !GivenAway::Possible()) {
+      ++skipped;
+      continue;
+    }
+    std::string parent = dir.Native("row" + std::to_string(row++));
+    ::mkdir(parent.c_str(), 0700);
+    std::string at = parent + "/own";
+    GivenAway given;
+    k.plant(at, given);
+    SetLastError(0);
+    EXPECT_EQ(QV::MakeOwnFolder(at), k.error == 0) << k.name;
+    if (k.error == 0)
+      EXPECT_TRUE(TestFolder::IsDir(at)) << k.name;
+    else
+      EXPECT_EQ(GetLastError(), k.error) << k.name;
+  }
+  EXPECT_EQ(TestFolder::Mode(dir.Native("row0/own")), 0700u);  // made
+  EXPECT_FALSE(TestFolder::Exists(dir.Native("nowhere")));
+  if (skipped) GTEST_SKIP() << "not root: " << skipped << " rows need a folder of another owner";
 }
 
 TEST_F(FileSystem, UserNameFitsOrAsksForMore) {

@@ -32,13 +32,22 @@ TEST(NativePath, MapsDriveFormAndBackslashesOntoLinuxPaths) {
   EXPECT_EQ(QV::ToNativePath(static_cast<const char*>(nullptr)), "");
 }
 
-TEST(NativePath, UnsetDriveMapsIntoTheTemporaryFolderOwnerOnly) {
-  TestFolder tmp;
-  ScopedEnv t("TMPDIR", tmp.Native() + "/");
+TEST(NativePath, UnsetDriveMapsIntoTheUsersOwnDataFolder) {
+  TestFolder home;
+  ScopedEnv h("HOME", home.Native());
   ::unsetenv("QV_DRIVE_D");
-  EXPECT_EQ(QV::ToNativePath("D:\\x"), tmp.Native() + "/qv-drive-d/x");
-  EXPECT_TRUE(TestFolder::IsDir(tmp.Native("qv-drive-d")));
-  EXPECT_EQ(TestFolder::Mode(tmp.Native("qv-drive-d")), 0700u);
+  {
+    ScopedEnv data("XDG_DATA_HOME", home.Native("data"));
+    EXPECT_EQ(QV::ToNativePath("D:\\x"), home.Native("data/qv-drive-d/x"));
+    EXPECT_EQ(TestFolder::Mode(home.Native("data/qv-drive-d")), 0700u);
+  }
+  ScopedEnv relative("XDG_DATA_HOME", "data");  // not an absolute path: ignored
+  EXPECT_EQ(QV::ToNativePath("D:\\x"), home.Native(".local/share/qv-drive-d/x"));
+  for (const char* made : {".local", ".local/share", ".local/share/qv-drive-d"})
+    EXPECT_EQ(TestFolder::Mode(home.Native(made)), 0700u) << made;
+  // A drive folder that others may write maps nowhere.
+  ASSERT_EQ(::chmod(home.Native(".local/share/qv-drive-d").c_str(), 0777), 0);
+  EXPECT_EQ(QV::ToNativePath("D:\\x"), "");
 }
 
 TEST(NativePath, ReturnedFormIsDriveZWithBackslashes) {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <dirent.h>
 #include <stdlib.h>
@@ -104,6 +106,33 @@ class ScopedEnv {
   std::string m_name;
   std::string m_old;
   bool m_had = false;
+};
+
+// Files and folders given to another user (uid and gid 4242) for the life of this object, then
+// given back to their owners. Only root can give files away (Possible).
+class GivenAway {
+ public:
+  static constexpr unsigned kOther = 4242;
+  static bool Possible() { return ::geteuid() == 0; }
+
+  GivenAway() = default;
+  ~GivenAway() {
+    for (auto it = m_given.rbegin(); it != m_given.rend(); ++it)
+      (void)::lchown(std::get<0>(*it).c_str(), std::get<1>(*it), std::get<2>(*it));
+  }
+  GivenAway(const GivenAway&) = delete;
+  GivenAway& operator=(const GivenAway&) = delete;
+
+  // False when `native` could not be given away.
+  bool Give(const std::string& native) {
+    struct stat st;
+    if (::lstat(native.c_str(), &st) != 0 || ::lchown(native.c_str(), kOther, kOther) != 0) return false;
+    m_given.emplace_back(native, st.st_uid, st.st_gid);
+    return true;
+  }
+
+ private:
+  std::vector<std::tuple<std::string, uid_t, gid_t>> m_given;
 };
 
 }  // namespace test
