@@ -1,6 +1,7 @@
 #include "shape/convert/CurveAdaptor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <GCPnts_QuasiUniformDeflection.hxx>
 #include <Geom2dAPI_InterCurveCurve.hxx>
@@ -27,6 +28,7 @@
 #include "shape/convert/Geom2d_CurveAdaptor.h"
 #include "shape/convert/Geom_CurveAlgorithms.h"
 #include "shape/convert/MatrOCCAdaptor.h"
+#include "shape/convert/SamplingRange.h"
 
 namespace QV {
 
@@ -37,28 +39,76 @@ namespace {
 
 constexpr double kShortVector = 1e-10;
 
-// The hits of one attempt, kept apart until the attempt succeeds.
-struct Hits {
-  SetR1 onA;
-  SetR1 onB;
-  std::vector<bool> tangential;
-  bool examined = false;  // the attempt reached the hits (and so emptied its flag list)
+// The angle between the lines of two vectors, whichever way each runs (0 .. pi/2).
+double LineAngle(const gp_Vec& a, const gp_Vec& b) {
+  const double angle = a.Angle(b);
+  return angle > M_PI / 2 ? M_PI - angle : angle;
+}
+
+// Whether two curves run along one line at a hit. A hit is accepted at a gap below sqrt(tolerance)
+// (the tolerance is a squared distance), so its place along the curves is known no better than
+// that; two directions sqrt(tolerance) radians apart part by no more than that gap over a unit
+// length. That angle is the one the hit's precision allows.
+bool IsTangentHit(const gp_Vec& va, const gp_Vec& vb, double tolerance) {
+  if (!(va.SquareMagnitude() > kShortVector && vb.SquareMagnitude() > kShortVector)) return false;
+  return LineAngle(va, vb) < std::sqrt(tolerance);
+}
+
+// The hits of one search, kept apart until it succeeds. Point hits closer to an earlier one than
+// `merge` on both curves are the same hit met twice (a tangential contact is often found twice,
+// a little apart): the one with the smaller gap between the curves stays.
+class Hits {
+ public:
+  Hits(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, double merge) : m_a(a), m_b(b), m_merge(merge) {}
+
+  void AddPoint(double ta, double tb, bool tangential) {
+    const gp_Pnt pa = m_a->Value(ta), pb = m_b->Value(tb);
+    const double gap = pa.Distance(pb);
+    for (Hit& h : m_hits) {
+      if (!h.point || !(pa.Distance(h.pa) < m_merge && pb.Distance(h.pb) < m_merge)) continue;
+      if (gap < h.gap) h = Hit{ta, ta, tb, tb, tangential, true, pa, pb, gap};
+      return;
+    }
+    m_hits.push_back(Hit{ta, ta, tb, tb, tangential, true, pa, pb, gap});
+  }
+  void AddOverlap(double a0, double a1, double b0, double b1) {
+    m_hits.push_back(Hit{a0, a1, b0, b1, true, false, gp_Pnt(), gp_Pnt(), 0.0});
+  }
+  bool IsEmpty() const { return m_hits.empty(); }
+
+  // Appends the hits to the sets and flags given.
+  void CopyTo(SetR1* onA, SetR1* onB, std::vector<bool>* tangential) const {
+    for (const Hit& h : m_hits) {
+      if (onA) onA->AddRange(h.a0, h.a1);
+      if (onB) onB->AddRange(h.b0, h.b1);
+      if (tangential) tangential->push_back(h.tangential);
+    }
+  }
+
+ private:
+  struct Hit {
+    double a0, a1, b0, b1;
+    bool tangential;
+    bool point;
+    gp_Pnt pa, pb;
+    double gap;
+  };
+  const Handle(Geom_Curve) & m_a;
+  const Handle(Geom_Curve) & m_b;
+  double m_merge;
+  std::vector<Hit> m_hits;
 };
 
-void AppendSet(const SetR1& from, SetR1* to) {
-  if (!to) return;
-  for (int i = 0; i < from.GetCount(); ++i) to->AddRange(from.GetRange(i).lower, from.GetRange(i).upper);
-}
+// What one projected attempt found.
+enum class Outcome {
+  Apart,         // the projections do not meet: the curves do not either
+  Found,         // at least one hit accepted in 3D
+  NothingFound,  // candidates in 2D, none of them a hit in 3D
+  Undetermined,  // a tangent runs along the projection direction at a candidate
+};
 
-void AddHit(SetR1* onA, SetR1* onB, std::vector<bool>* tangential, double a0, double a1, double b0, double b1,
-            bool flag) {
-  if (onA) onA->AddRange(a0, a1);
-  if (onB) onB->AddRange(b0, b1);
-  if (tangential) tangential->push_back(flag);
-}
-
-bool Attempt(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, const SMat& direction, double tolerance,
-             SetR1* onA, SetR1* onB, std::vector<bool>* tangential, bool* examined) {
+Outcome Attempt(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, const SMat& direction, double tolerance,
+                Hits& hits) {
   const gp_Dir dir(direction[0], direction[1], direction[2]);
   const gp_Vec dirVec(dir);
   Handle(Geom_Surface) plane = new Geom_Plane(gp_Pnt(0.0, 0.0, 0.0), dir);
@@ -67,10 +117,8 @@ bool Attempt(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, const S
 
   Geom2dAPI_InterCurveCurve inter(pa, pb, 1e-6);
   // Curves that overlap along a stretch give segments and no points: both are examined.
-  if (inter.NbPoints() == 0 && inter.NbSegments() == 0) return true;
+  if (inter.NbPoints() == 0 && inter.NbSegments() == 0) return Outcome::Apart;
 
-  if (examined) *examined = true;
-  if (tangential) tangential->clear();
   for (int i = 1; i <= inter.NbPoints(); ++i) {
     QV2D p;
     MatrOCCAdaptor::CopyPoint2D(p, inter.Point(i));
@@ -80,8 +128,8 @@ bool Attempt(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, const S
     Geom2d_CurveAdaptor::GetNearestPoint(pb, p, nullptr, &tb, nullptr);
     bool flag = false;
     const ETri r = CurveAdaptor::isIntersection(a, b, ta, tb, tolerance, dirVec, &flag);
-    if (r == ETri_Undetermined) return false;
-    if (r == ETri_True) AddHit(onA, onB, tangential, ta, ta, tb, tb, flag);
+    if (r == ETri_Undetermined) return Outcome::Undetermined;
+    if (r == ETri_True) hits.AddPoint(ta, tb, flag);
   }
   for (int j = 1; j <= inter.NbSegments(); ++j) {
     Handle(Geom2d_Curve) s1, s2;
@@ -90,24 +138,26 @@ bool Attempt(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, const S
     const double f1 = s1->FirstParameter(), f2 = s2->FirstParameter();
     const double l1 = s1->LastParameter(), l2 = s2->LastParameter();
     const ETri first = CurveAdaptor::isIntersection(a, b, f1, f2, tolerance, dirVec, nullptr);
-    if (first == ETri_Undetermined) return false;
+    if (first == ETri_Undetermined) return Outcome::Undetermined;
     if (first != ETri_True) continue;
     const ETri last = CurveAdaptor::isIntersection(a, b, l1, l2, tolerance, dirVec, nullptr);
-    if (last == ETri_Undetermined) return false;
-    if (last == ETri_True) AddHit(onA, onB, tangential, f1, l1, f2, l2, true);
+    if (last == ETri_Undetermined) return Outcome::Undetermined;
+    if (last == ETri_True) hits.AddOverlap(f1, l1, f2, l2);
   }
-  return true;
+  return hits.IsEmpty() ? Outcome::NothingFound : Outcome::Found;
 }
 
-// One attempt into fresh sets; its hits reach the caller only when it answers true.
-bool StagedAttempt(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, const double* direction,
-                   double tolerance, SetR1* onA, SetR1* onB, std::vector<bool>* tangential) {
-  Hits hits;
-  if (!Attempt(a, b, SMat(direction), tolerance, &hits.onA, &hits.onB, &hits.tangential, &hits.examined)) return false;
-  AppendSet(hits.onA, onA);
-  AppendSet(hits.onB, onB);
-  if (tangential && hits.examined) *tangential = hits.tangential;
-  return true;
+// One attempt whose hits reach the sets only when it accepts some; the flags then replace what
+// `tangential` held.
+Outcome AttemptInto(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, const SMat& direction, double tolerance,
+                    SetR1* onA, SetR1* onB, std::vector<bool>* tangential) {
+  Hits hits(a, b, std::sqrt(tolerance));
+  const Outcome outcome = Attempt(a, b, direction, tolerance, hits);
+  if (outcome == Outcome::Found) {
+    if (tangential) tangential->clear();
+    hits.CopyTo(onA, onB, tangential);
+  }
+  return outcome;
 }
 
 // Last resort: the extrema of the two curves closer than the tolerance, as point hits.
@@ -115,16 +165,18 @@ bool ExtremaHits(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, dou
                  std::vector<bool>* tangential) {
   GeomAPI_ExtremaCurveCurve ext(a, b);
   if (ext.NbExtrema() == 0 || !(tolerance > ext.LowerDistance())) return false;
-  Hits hits;
+  Hits hits(a, b, tolerance);
   for (int i = 1; i <= ext.NbExtrema(); ++i) {
     if (!(ext.Distance(i) < tolerance)) continue;
     double u = 0.0, v = 0.0;
     ext.Parameters(i, u, v);
-    AddHit(&hits.onA, &hits.onB, &hits.tangential, u, u, v, v, false);
+    gp_Pnt p;
+    gp_Vec va, vb;
+    a->D1(u, p, va);
+    b->D1(v, p, vb);
+    hits.AddPoint(u, v, IsTangentHit(va, vb, tolerance));
   }
-  AppendSet(hits.onA, onA);
-  AppendSet(hits.onB, onB);
-  if (tangential) tangential->insert(tangential->end(), hits.tangential.begin(), hits.tangential.end());
+  hits.CopyTo(onA, onB, tangential);
   return true;
 }
 
@@ -181,7 +233,7 @@ bool CurveAdaptor::IsFiniteRange(const Handle(Geom_Curve) & curve) {
 
 void CurveAdaptor::GetSampling(const Handle(Geom_Curve) & curve, int n, PointArray& out) {
   if (n < 2 || curve.IsNull()) return;
-  const Range r = GetRange(curve);
+  const Range r = SamplingRange(curve);
   for (int i = 0; i < n; ++i) {
     SMat p;
     GetPoint(curve, r.GetPoint(i, n - 1), p);
@@ -225,9 +277,8 @@ bool CurveAdaptor::IsDegenerate(const Handle(Geom_Curve) & curve, double toleran
 
 bool CurveAdaptor::IsSame(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, double tolerance) {
   if (a.IsNull() || b.IsNull()) return false;
-  Range ra = GetRange(a);
-  if (!Range::IsSame(ra, GetRange(b), tolerance)) return false;
-  if (ra.IsUnlimited()) ra.MakeLimited(10.0);
+  if (!Range::IsSame(GetRange(a), GetRange(b), tolerance)) return false;
+  const Range ra = SamplingRange(a);
   for (int i = 0; i < 10; ++i) {
     const double t = ra.GetPoint(i, 9);
     SMat pa, pb;
@@ -264,13 +315,14 @@ double CurveAdaptor::Dist(const Handle(Geom_Curve) & a, const Handle(Geom_Curve)
 bool CurveAdaptor::GetIntersection(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, double tolerance,
                                    SetR1* onA, SetR1* onB, std::vector<bool>* tangential) {
   if (a.IsNull() || b.IsNull()) return false;
-  try {
-    if (StagedAttempt(a, b, kFirstDirection, tolerance, onA, onB, tangential)) return true;
-  } catch (...) {
-  }
-  try {
-    return StagedAttempt(a, b, kSecondDirection, tolerance, onA, onB, tangential);
-  } catch (...) {
+  // Each direction in turn; an attempt that raises, cannot decide or accepts none of its
+  // candidates leaves the question to the next one, and then to the extrema.
+  for (const double* direction : {kFirstDirection, kSecondDirection}) {
+    try {
+      const Outcome outcome = AttemptInto(a, b, SMat(direction), tolerance, onA, onB, tangential);
+      if (outcome == Outcome::Apart || outcome == Outcome::Found) return true;
+    } catch (...) {
+    }
   }
   try {
     return ExtremaHits(a, b, tolerance, onA, onB, tangential);
@@ -297,7 +349,8 @@ double CurveAdaptor::GetFirstIntersection(const Handle(Geom_Curve) & a, const Ha
 
 bool CurveAdaptor::getIntersection(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, const SMat& direction,
                                    double tolerance, SetR1* onA, SetR1* onB, std::vector<bool>* tangential) {
-  return Attempt(a, b, direction, tolerance, onA, onB, tangential, nullptr);
+  const Outcome outcome = AttemptInto(a, b, direction, tolerance, onA, onB, tangential);
+  return outcome == Outcome::Apart || outcome == Outcome::Found;
 }
 
 Handle(Geom2d_Curve) CurveAdaptor::getProjection(const Handle(Geom_Curve) & curve, const Handle(Geom_Surface) & plane) {
@@ -317,7 +370,7 @@ ETri CurveAdaptor::isIntersection(const Handle(Geom_Curve) & a, const Handle(Geo
   if ((aLong && va.Angle(direction) < tolerance) || (bLong && vb.Angle(direction) < tolerance))
     return ETri_Undetermined;
   if (!(pa.SquareDistance(pb) < tolerance)) return ETri_False;
-  if (tangential) *tangential = aLong && bLong && va.Angle(vb) < tolerance;
+  if (tangential) *tangential = IsTangentHit(va, vb, tolerance);
   return ETri_True;
 }
 
@@ -327,7 +380,7 @@ ETri CurveAdaptor::SlideEndPoint(Handle(Geom_Curve) & curve, int end, const Poin
   MatrOCCAdaptor::Point_QVTo(point, p);
   GeomAPI_ProjectPointOnCurve projection(p, curve);
   if (projection.NbPoints() == 0) return ETri_False;
-  const double t = projection.Parameter(1);
+  const double t = projection.LowerDistanceParameter();
   double first = curve->FirstParameter();
   double last = curve->LastParameter();
   double& moved = end == 0 ? first : last;

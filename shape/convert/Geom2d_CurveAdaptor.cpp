@@ -12,6 +12,7 @@
 #include "host/planar/Range2D.h"
 #include "host/planar/Ray2D.h"
 #include "shape/convert/MatrOCCAdaptor.h"
+#include "shape/convert/SamplingRange.h"
 
 namespace QV {
 
@@ -172,7 +173,7 @@ Range Geom2d_CurveAdaptor::GetIntersectionRectangleCurveRange(const Range2D& rec
 
 void Geom2d_CurveAdaptor::GetBoundingRectBySampling(const Handle(Geom2d_Curve) & curve, int n, Range2D& rect) {
   if (curve.IsNull()) return;
-  const Range r(curve->FirstParameter(), curve->LastParameter());
+  const Range r = SamplingRange(curve);
   const int m = std::max(n - 1, 2);
   for (int i = 0; i < m; ++i) {
     const gp_Pnt2d p = curve->Value(r.GetPoint(i, m));

@@ -1,5 +1,7 @@
 #include "shape/convert/Geom_CurveAlgorithms.h"
 
+#include <algorithm>
+
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <Geom_TrimmedCurve.hxx>
 
@@ -21,8 +23,24 @@ bool Geom_CurveAlgorithms::ProjectPoint(const SMat& point, SMat* foot, double* p
   MatrOCCAdaptor::PointTo(point, p);
   GeomAPI_ProjectPointOnCurve projection(p, m_curve);
   if (projection.NbPoints() > 0) {
-    if (param) *param = projection.Parameter(1);
-    if (foot) MatrOCCAdaptor::CopyPoint(*foot, projection.Point(1));
+    // OCCT's solutions hold maxima too and come in no order: the nearest one. On a bounded curve an
+    // end can be nearer still than every orthogonal foot (an arc seen from beyond its gap).
+    double t = projection.LowerDistanceParameter();
+    gp_Pnt nearest = projection.NearestPoint();
+    double distance = projection.LowerDistance();
+    if (CurveAdaptor::IsFiniteRange(m_curve)) {
+      for (int end = 0; end < 2; ++end) {
+        const double limit = CurveAdaptor::GetLimit(m_curve, end);
+        const gp_Pnt q = m_curve->Value(limit);
+        if (p.Distance(q) < distance) {
+          t = limit;
+          nearest = q;
+          distance = p.Distance(q);
+        }
+      }
+    }
+    if (param) *param = t;
+    if (foot) MatrOCCAdaptor::CopyPoint(*foot, nearest);
     return true;
   }
   // No orthogonal projection: the point lies beyond an end. That end is taken when the curve runs
@@ -88,6 +106,12 @@ Handle(Geom_Curve) Geom_CurveAlgorithms::TrimToSurface(Handle(Geom_Curve) & out,
     return out;
   }
   range.Scale(10.0);
+  // A trimmed curve cannot reach beyond the range of a curve that is not periodic (an unbounded
+  // line's +-2e100 included).
+  if (!m_curve->IsPeriodic()) {
+    range.lower = std::max(range.lower, m_curve->FirstParameter());
+    range.upper = std::min(range.upper, m_curve->LastParameter());
+  }
   out = new Geom_TrimmedCurve(m_curve, range.lower, range.upper, true, true);
   return out;
 }

@@ -19,24 +19,23 @@ class QV_API Geom_CurveAlgorithms {
   explicit Geom_CurveAlgorithms(Handle(Geom_Curve) curve);
   virtual ~Geom_CurveAlgorithms();
 
-  // The first orthogonal projection; without one, the nearer end when the curve runs away from
-  // the point there. foot and param are written when given.
+  // The nearest orthogonal projection, or an end of a bounded curve where that is nearer still;
+  // without orthogonal projection, the nearer end when the curve runs away from the point there.
+  // foot and param are written when given.
   bool ProjectPoint(const SMat& point, SMat* foot, double* param) const;
   // See PointLocation: 2 and 3 where the foot lies at the start or end of the range.
   int GetPointLocation(const SMat& point, double tolerance) const;
   // Same ranges and the same points at nine common parameters, within the tolerance.
-  bool IsSameCurve(const Handle(Geom_Curve)& other, double tolerance) const;
+  bool IsSameCurve(const Handle(Geom_Curve) & other, double tolerance) const;
   // [t - r, t + r] about the projection t of the centre of the surface's bounding sphere of
   // radius r; empty when the centre does not project.
-  Range GetSurfaceSphereRange(const Handle(Geom_Surface)& surface) const;
-  // `out` := the curve trimmed to ten times GetSurfaceSphereRange, null when that is empty;
-  // answers `out`.
-  Handle(Geom_Curve) TrimToSurface(Handle(Geom_Curve)& out,
-                                                const Handle(Geom_Surface)& surface) const;
+  Range GetSurfaceSphereRange(const Handle(Geom_Surface) & surface) const;
+  // `out` := the curve trimmed to ten times GetSurfaceSphereRange, kept within the range of a curve
+  // that is not periodic; null when that range is empty. Answers `out`.
+  Handle(Geom_Curve) TrimToSurface(Handle(Geom_Curve) & out, const Handle(Geom_Surface) & surface) const;
   // TrimToSurface into a new handle.
-  Handle(Geom_Curve) TrimCurveToSurface(const Handle(Geom_Surface)& surface) const;
-  static Handle(Geom_Curve) TrimCurveToSurface(const Handle(Geom_Curve)& curve,
-                                                            const Handle(Geom_Surface)& surface);
+  Handle(Geom_Curve) TrimCurveToSurface(const Handle(Geom_Surface) & surface) const;
+  static Handle(Geom_Curve) TrimCurveToSurface(const Handle(Geom_Curve) & curve, const Handle(Geom_Surface) & surface);
 
  private:
   Handle(Geom_Curve) m_curve;

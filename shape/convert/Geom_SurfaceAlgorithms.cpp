@@ -14,7 +14,9 @@
 #include "host/planar/Range2D.h"
 #include "shape/convert/CurveAdaptor.h"
 #include "shape/convert/MatrOCCAdaptor.h"
+#include "shape/convert/SamplingRange.h"
 #include "shape/convert/SurfaceAdaptor.h"
+#include "shape/convert/SurfaceNormal.h"
 
 namespace QV {
 
@@ -22,16 +24,50 @@ namespace {
 
 constexpr double kMinTolerance = 1e-10;
 constexpr double kNotAvailable = 1e307;
+// Location of a point whose foot lies where the surface has no normal: such a point is left out
+// of a sampling, and on its own it is undetermined.
+constexpr int kNoNormal = -1;
 
-// The location of b's sample points against a when they all agree; 0 as soon as one differs or
-// is undetermined, and 0 without points.
-template <class Locate>
-int CommonLocation(int count, Locate locate) {
+// The unit normal at uv as an SMat; false where the surface defines none.
+bool NormalAt(const Handle(Geom_Surface) & s, const double uv[2], SMat& n) {
+  gp_Pnt p;
+  gp_Vec cross;
+  gp_Dir d;
+  if (!SurfaceUnitNormal(s, uv[0], uv[1], p, cross, d)) return false;
+  n.Set(d.X(), d.Y(), d.Z());
+  return true;
+}
+
+// GetPointLocation, with kNoNormal where the foot point has no normal.
+int Locate(const Handle(Geom_Surface) & s, const gp_Pnt& p, double tol) {
+  if (tol < kMinTolerance || s.IsNull()) return PointVsSurfaceLocation_Undetermined;
+  GeomAPI_ProjectPointOnSurf projection(p, s, Extrema_ExtAlgo_Grad);
+  if (!projection.IsDone() || projection.NbPoints() == 0) return PointVsSurfaceLocation_Undetermined;
+  // OCCT's solutions hold maxima too and come in no order: the nearest one is the foot.
+  double uv[2] = {0.0, 0.0};
+  projection.LowerDistanceParameters(uv[0], uv[1]);
+  const gp_Pnt f = s->Value(uv[0], uv[1]);
+  if (p.Distance(f) < tol) return PointVsSurfaceLocation_On;
+  SMat normal;
+  if (!NormalAt(s, uv, normal)) return kNoNormal;
+  SMat offset;
+  MatrOCCAdaptor::CopyPoint(offset, gp_Pnt(p.XYZ() - f.XYZ()));
+  const double q = offset.Prod(normal);
+  if (q >= tol) return PointVsSurfaceLocation_Outside;
+  if (q <= -tol) return PointVsSurfaceLocation_Inside;
+  return PointVsSurfaceLocation_Beside;
+}
+
+// The location that every sample point shares, leaving out points without a normal; 0 as soon as
+// one differs or is undetermined, and 0 when no point counts.
+template <class LocateSample>
+int CommonLocation(int count, LocateSample locate) {
   int first = PointVsSurfaceLocation_Undetermined;
   for (int i = 0; i < count; ++i) {
     const int loc = locate(i);
+    if (loc == kNoNormal) continue;
     if (loc == PointVsSurfaceLocation_Undetermined) return PointVsSurfaceLocation_Undetermined;
-    if (i == 0)
+    if (first == PointVsSurfaceLocation_Undetermined)
       first = loc;
     else if (loc != first)
       return PointVsSurfaceLocation_Undetermined;
@@ -39,25 +75,26 @@ int CommonLocation(int count, Locate locate) {
   return first;
 }
 
+// GetNormalsAngle; `noNormal` tells a point that projects where a surface has no normal.
+double AngleAt(const Handle(Geom_Surface) & a, const Handle(Geom_Surface) & b, const SMat& p, bool& noNormal) {
+  noNormal = false;
+  double uvA[2] = {0.0, 0.0}, uvB[2] = {0.0, 0.0};
+  if (!SurfaceAdaptor::ProjectPoint(a, p, nullptr, uvA) || !SurfaceAdaptor::ProjectPoint(b, p, nullptr, uvB))
+    return kNotAvailable;
+  double nA[3], nB[3];
+  if (!SurfaceAdaptor::GetNormal(a, uvA, nA) || !SurfaceAdaptor::GetNormal(b, uvB, nB)) {
+    noNormal = true;
+    return kNotAvailable;
+  }
+  return gp_Dir(nA[0], nA[1], nA[2]).Angle(gp_Dir(nB[0], nB[1], nB[2]));
+}
+
 }  // namespace
 
 PointVsSurfaceLocation_QV Geom_SurfaceAlgorithms::GetPointLocation(const Handle(Geom_Surface) & s, const gp_Pnt& p,
                                                                    double tol) {
-  if (tol < kMinTolerance || s.IsNull()) return PointVsSurfaceLocation_Undetermined;
-  GeomAPI_ProjectPointOnSurf projection(p, s, Extrema_ExtAlgo_Grad);
-  if (!projection.IsDone() || projection.NbPoints() == 0) return PointVsSurfaceLocation_Undetermined;
-  double uv[2] = {0.0, 0.0};
-  projection.Parameters(1, uv[0], uv[1]);
-  const gp_Pnt f = s->Value(uv[0], uv[1]);
-  if (p.Distance(f) < tol) return PointVsSurfaceLocation_On;
-  SMat normal;
-  GetNormal(s, uv, normal);
-  SMat offset;
-  MatrOCCAdaptor::CopyPoint(offset, gp_Pnt(p.XYZ() - f.XYZ()));
-  const double q = offset.Prod(normal);
-  if (q >= tol) return PointVsSurfaceLocation_Outside;
-  if (q <= -tol) return PointVsSurfaceLocation_Inside;
-  return PointVsSurfaceLocation_Beside;
+  const int loc = Locate(s, p, tol);
+  return loc == kNoNormal ? PointVsSurfaceLocation_Undetermined : PointVsSurfaceLocation_QV(loc);
 }
 
 int Geom_SurfaceAlgorithms::GetCurveLocation(const Handle(Geom_Surface) & s, const Handle(Geom_Curve) & c, double tol,
@@ -67,16 +104,19 @@ int Geom_SurfaceAlgorithms::GetCurveLocation(const Handle(Geom_Surface) & s, con
   if (!inter.IsDone()) return CurveUndetermined;
 
   if (inter.NbPoints() > 0) {
+    // Points where the surface has no normal tell nothing; touching needs at least one that does.
+    bool judged = false;
     for (int i = 1; i <= inter.NbPoints(); ++i) {
       double uv[2] = {0.0, 0.0};
       double w = 0.0;
       inter.Parameters(i, uv[0], uv[1], w);
       SMat tangent, normal;
       CurveAdaptor::GetTangent(c, w, tangent);
-      GetNormal(s, uv, normal);
+      if (!NormalAt(s, uv, normal)) continue;
       if (!SMat::IsOrtho(tangent, normal, tol)) return CurveCrossing;
+      judged = true;
     }
-    return CurveTouching;
+    return judged ? CurveTouching : CurveCrossing;
   }
 
   if (inter.NbSegments() > 0) {
@@ -88,7 +128,7 @@ int Geom_SurfaceAlgorithms::GetCurveLocation(const Handle(Geom_Surface) & s, con
     return CurveCrossing;
   }
 
-  const Range range = CurveAdaptor::GetRange(c);
+  const Range range = SamplingRange(c);
   if (s->IsUClosed() && s->IsVClosed()) {
     switch (GetPointLocation(s, c->Value(range.GetPoint(0.5)), tol)) {
       case PointVsSurfaceLocation_Inside:
@@ -101,7 +141,7 @@ int Geom_SurfaceAlgorithms::GetCurveLocation(const Handle(Geom_Surface) & s, con
   }
   if (samples < 0) return CurveUndetermined;
   const int n = std::max(samples, 3);
-  switch (CommonLocation(n, [&](int i) { return GetPointLocation(s, c->Value(range.GetPoint(i, n - 1)), tol); })) {
+  switch (CommonLocation(n, [&](int i) { return Locate(s, c->Value(range.GetPoint(i, n - 1)), tol); })) {
     case PointVsSurfaceLocation_On:
       return CurveTouching;
     case PointVsSurfaceLocation_Outside:
@@ -137,8 +177,7 @@ int Geom_SurfaceAlgorithms::GetSurfaceLocation(const Handle(Geom_Surface) & a, c
 int Geom_SurfaceAlgorithms::GetSampledLocation(const int params[2], const Handle(Geom_Surface) & a,
                                                const Handle(Geom_Surface) & b, double tol) {
   if (a.IsNull() || b.IsNull()) return SurfaceUndetermined;
-  Range2D range;
-  SurfaceAdaptor::GetUVRange(range, b);
+  const Range2D range = SamplingRange(b);
   if (SurfaceAdaptor::IsClosedBoth(a)) {
     const Point2D mid = range.GetPoint(0.5, 0.5);
     switch (GetPointLocation(a, b->Value(mid[0], mid[1]), tol)) {
@@ -156,7 +195,7 @@ int Geom_SurfaceAlgorithms::GetSampledLocation(const int params[2], const Handle
   const int loc = CommonLocation(grid.GetSize(), [&](int i) {
     gp_Pnt p;
     MatrOCCAdaptor::PointTo(grid[i], p);
-    return int(GetPointLocation(a, p, tol));
+    return Locate(a, p, tol);
   });
   switch (loc) {
     case PointVsSurfaceLocation_On:
@@ -177,9 +216,10 @@ bool Geom_SurfaceAlgorithms::IsSameSurface(const Handle(Geom_Surface) & a, const
   SurfaceAdaptor::GetUVRange(ra, a);
   SurfaceAdaptor::GetUVRange(rb, b);
   if (!Range2D::IsSame(ra, rb, tol)) return false;
+  const Range2D grid = SamplingRange(a);
   for (int i = 0; i <= 6; ++i) {
     for (int j = 0; j <= 6; ++j) {
-      const Point2D uv = ra.GetPoint(i, 6, j, 6);
+      const Point2D uv = grid.GetPoint(i, 6, j, 6);
       SMat pa, pb;
       MatrOCCAdaptor::CopyPoint(pa, a->Value(uv[0], uv[1]));
       MatrOCCAdaptor::CopyPoint(pb, b->Value(uv[0], uv[1]));
@@ -190,24 +230,13 @@ bool Geom_SurfaceAlgorithms::IsSameSurface(const Handle(Geom_Surface) & a, const
 }
 
 void Geom_SurfaceAlgorithms::GetNormal(const Handle(Geom_Surface) & s, const double uv[2], SMat& n) {
-  if (s.IsNull()) return;
-  gp_Pnt p;
-  gp_Vec du, dv;
-  s->D1(uv[0], uv[1], p, du, dv);
-  SMat a, b;
-  MatrOCCAdaptor::CopyVector(a, du);
-  MatrOCCAdaptor::CopyVector(b, dv);
-  n.CrossProdNormalized(a, b);
+  if (!s.IsNull()) NormalAt(s, uv, n);
 }
 
 double Geom_SurfaceAlgorithms::GetNormalsAngle(const Handle(Geom_Surface) & a, const Handle(Geom_Surface) & b,
                                                const SMat& p) {
-  double uvA[2] = {0.0, 0.0}, uvB[2] = {0.0, 0.0};
-  if (!SurfaceAdaptor::ProjectPoint(a, p, nullptr, uvA) || !SurfaceAdaptor::ProjectPoint(b, p, nullptr, uvB))
-    return kNotAvailable;
-  double nA[3], nB[3];
-  if (!SurfaceAdaptor::GetNormal(a, uvA, nA) || !SurfaceAdaptor::GetNormal(b, uvB, nB)) return kNotAvailable;
-  return gp_Dir(nA[0], nA[1], nA[2]).Angle(gp_Dir(nB[0], nB[1], nB[2]));
+  bool noNormal = false;
+  return AngleAt(a, b, p, noNormal);
 }
 
 bool Geom_SurfaceAlgorithms::IsTangentAlong(const Handle(Geom_Surface) & a, const Handle(Geom_Surface) & b,
@@ -215,9 +244,17 @@ bool Geom_SurfaceAlgorithms::IsTangentAlong(const Handle(Geom_Surface) & a, cons
   if (n < 2) return false;
   PointArray points;
   CurveAdaptor::GetSampling(c, n, points);
-  for (int i = 0; i < points.GetSize(); ++i)
-    if (GetNormalsAngle(a, b, points[i]) > tol) return false;
-  return true;
+  int skipped = 0;
+  for (int i = 0; i < points.GetSize(); ++i) {
+    bool noNormal = false;
+    const double angle = AngleAt(a, b, points[i], noNormal);
+    if (noNormal) {
+      ++skipped;  // a pole or an apex tells nothing about tangency
+      continue;
+    }
+    if (angle > tol) return false;
+  }
+  return skipped == 0 || skipped < points.GetSize();
 }
 
 }  // namespace QV

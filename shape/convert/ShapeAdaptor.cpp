@@ -13,6 +13,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <ShapeAnalysis_Curve.hxx>
+#include <Standard_DomainError.hxx>
 #include <Standard_NullObject.hxx>
 #include <TColgp_SequenceOfPnt.hxx>
 #include <TopExp.hxx>
@@ -74,6 +75,22 @@ bool SameTransformation(const TopLoc_Location& a, const TopLoc_Location& b) {
   return true;
 }
 
+// Whether the shape is, or holds somewhere below it, the shared data `target`. Only shapes at
+// least as complex as the target can hold it, and each shared data is searched once.
+bool HoldsTShape(const TopoDS_Shape& shape, const TopoDS_TShape* target) {
+  const TopAbs_ShapeEnum kind = target->ShapeType();
+  std::set<const TopoDS_TShape*> seen;
+  std::vector<TopoDS_Shape> pending{shape};
+  while (!pending.empty()) {
+    const TopoDS_Shape s = pending.back();
+    pending.pop_back();
+    if (s.TShape().get() == target) return true;
+    if (s.ShapeType() > kind || !seen.insert(s.TShape().get()).second) continue;
+    for (TopoDS_Iterator it(s, false, false); it.More(); it.Next()) pending.push_back(it.Value());
+  }
+  return false;
+}
+
 }  // namespace
 
 // ---- Making and editing ------------------------------------------------------------------------
@@ -112,6 +129,9 @@ void ShapeAdaptor::MakeShape(TopAbs_ShapeEnum kind, TopoDS_Shape& shape) {
 
 void ShapeAdaptor::AddChild(TopoDS_Shape& parent, const TopoDS_Shape& child) {
   if (parent.IsNull() || child.IsNull()) throw Standard_NullObject("ShapeAdaptor::AddChild");
+  // OCCT's only guard against a cycle is the frozen flag this operation lifts.
+  if (HoldsTShape(child, parent.TShape().get()))
+    throw Standard_DomainError("ShapeAdaptor::AddChild: the child is or holds the parent");
   parent.TShape()->Free(true);
   TopoDS_Builder().Add(parent, child);
   child.TShape()->Free(true);
@@ -429,6 +449,8 @@ void ShapeAdaptor::ShapeToSurfaceTW(const TopoDS_Shape& shape, double deviation,
     std::unique_ptr<Patch> patch(new Patch);
     TopoDS_FaceAdaptor::FaceToPatch(face, patch.get());
     Patch* added = patch.release();
+    assembler.AddPatch(added);  // the assembler takes the patch, also when it throws
+    // Recorded only once the patch has a place: a raising assembler has deleted it.
     if (faceMap != nullptr) {
       std::lock_guard<std::mutex> lock(FaceStoreMutex());
       std::unique_ptr<FaceStore>& store = FaceStores()[faceMap];
@@ -436,7 +458,6 @@ void ShapeAdaptor::ShapeToSurfaceTW(const TopoDS_Shape& shape, double deviation,
       store->push_back(face);
       faceMap->SetAt(added, &store->back());
     }
-    assembler.AddPatch(added);  // the assembler takes the patch, also when it throws
   }
 
   target.ClearAll();

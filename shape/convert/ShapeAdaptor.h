@@ -44,7 +44,8 @@ class QV_API ShapeAdaptor {
   // shape of another kind raises Standard_TypeMismatch ("TopoDS::Face" and so on).
   static void MakeShape(TopAbs_ShapeEnum kind, TopoDS_Shape& shape);
   // Sets the parent's Free flag, adds the child, and sets the child's Free flag again (adding
-  // freezes it).
+  // freezes it). A null shape raises Standard_NullObject; a child that is the parent or holds the
+  // parent's shared data (a cycle) raises Standard_DomainError, the parent unchanged.
   static void AddChild(TopoDS_Shape& parent, const TopoDS_Shape& child);
   // A new empty child of the parent's child type, added as by AddChild.
   static void AddNewChild(TopoDS_Shape& parent, TopoDS_Shape& child);

@@ -5,8 +5,10 @@
 
 #include <BRepLib_MakeFace.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <GeomLProp_SLProps.hxx>
 #include <GeomProjLib.hxx>
 #include <Geom_Plane.hxx>
+#include <Precision.hxx>
 #include <gp_Vec.hxx>
 
 #include "host/bounds/Sphere.h"
@@ -17,6 +19,8 @@
 #include "host/meshcore/Vertex.h"
 #include "host/planar/Range2D.h"
 #include "shape/convert/MatrOCCAdaptor.h"
+#include "shape/convert/SamplingRange.h"
+#include "shape/convert/SurfaceNormal.h"
 
 namespace QV {
 
@@ -50,6 +54,20 @@ const struct {
 
 }  // namespace
 
+bool SurfaceUnitNormal(const Handle(Geom_Surface) & s, double u, double v, gp_Pnt& p, gp_Vec& cross, gp_Dir& n) {
+  gp_Vec du, dv;
+  s->D1(u, v, p, du, dv);
+  cross = du.Crossed(dv);
+  if (cross.Magnitude() > kShortNormal) {
+    n = gp_Dir(cross);
+    return true;
+  }
+  GeomLProp_SLProps props(s, u, v, 1, Precision::Confusion());
+  if (!props.IsNormalDefined()) return false;
+  n = props.Normal();
+  return true;
+}
+
 void SurfaceAdaptor::GetUVRange(Range2D& out, const Handle(Geom_Surface) & s) {
   if (s.IsNull()) return;
   double u1 = 0.0, u2 = 0.0, v1 = 0.0, v2 = 0.0;
@@ -65,8 +83,7 @@ void SurfaceAdaptor::GetPoint(const Handle(Geom_Surface) & s, const QV2D& uv, SM
 
 void SurfaceAdaptor::SampleGrid(const Handle(Geom_Surface) & s, int nu, int nv, PointArray& out) {
   if (s.IsNull() || nu < 0 || nv < 0) return;
-  Range2D range;
-  GetUVRange(range, s);
+  const Range2D range = SamplingRange(s);
   for (int i = 0; i <= nu; ++i) {
     for (int j = 0; j <= nv; ++j) {
       const Point2D uv = range.GetPoint(i, nu, j, nv);
@@ -130,9 +147,9 @@ void SurfaceAdaptor::GetIsoCurve(Handle(Geom_Curve) & out, const Handle(Geom_Sur
 
 void SurfaceAdaptor::GetPointAndNormal(const Handle(Geom_Surface) & s, const double uv[2], gp_Pnt& p, gp_Dir& n) {
   if (s.IsNull()) return;
-  gp_Vec du, dv;
-  s->D1(uv[0], uv[1], p, du, dv);
-  n = gp_Dir(du.Crossed(dv));  // a zero cross product raises "gp_Dir() - input vector has zero norm"
+  gp_Vec cross;
+  if (SurfaceUnitNormal(s, uv[0], uv[1], p, cross, n)) return;
+  n = gp_Dir(cross);  // no normal at all: raises "gp_Dir() - input vector has zero norm"
 }
 
 bool SurfaceAdaptor::GetNormal(const Handle(Geom_Surface) & s, const double uv[2], double n[3]) {
@@ -146,11 +163,10 @@ bool SurfaceAdaptor::GetNormal(const Handle(Geom_Surface) & s, const double uv[2
     return true;
   }
   gp_Pnt p;
-  gp_Vec du, dv;
-  s->D1(uv[0], uv[1], p, du, dv);
-  gp_Vec cross = du.Crossed(dv);
-  const bool ok = cross.Magnitude() > kShortNormal;
-  if (ok) cross.Normalize();
+  gp_Vec cross;
+  gp_Dir d;
+  const bool ok = SurfaceUnitNormal(s, uv[0], uv[1], p, cross, d);
+  if (ok) cross = gp_Vec(d);  // else the short vector is handed back
   n[0] = cross.X();
   n[1] = cross.Y();
   n[2] = cross.Z();

@@ -162,7 +162,9 @@ TopoDS_Vertex TopoDS_EdgeAdaptor::GetVertex(const TopoDS_Edge& edge, unsigned ch
 void TopoDS_EdgeAdaptor::GetVertex(const TopoDS_Edge& edge, int index, TopoDS_Vertex& v) {
   if (edge.IsNull() || index < 0 || index > 1) return;
   const TopAbs_Orientation wanted = index == 0 ? TopAbs_FORWARD : TopAbs_REVERSED;
-  for (TopExp_Explorer ex(edge, TopAbs_VERTEX); ex.More(); ex.Next()) {
+  // Explored from the FORWARD edge, a vertex keeps its stored orientation: the vertex at the start
+  // (index 0) or the end (index 1) of the curve's range, whatever the edge's own orientation.
+  for (TopExp_Explorer ex(edge.Oriented(TopAbs_FORWARD), TopAbs_VERTEX); ex.More(); ex.Next()) {
     if (ex.Current().Orientation() == wanted) {
       v = TopoDS::Vertex(ex.Current());
       return;
@@ -450,8 +452,7 @@ bool TopoDS_EdgeAdaptor::UpdateCurveLimit(TopoDS_Edge& edge, unsigned char end) 
 bool TopoDS_EdgeAdaptor::UpdateCurveRange(TopoDS_Edge& edge) {
   if (!HasCurve3D(edge)) return false;
   const bool keep[2] = {false, false};
-  SetRange(edge, GetRangeFromVertices(edge), keep);
-  return true;
+  return SetRange(edge, GetRangeFromVertices(edge), keep);
 }
 
 bool TopoDS_EdgeAdaptor::UpdateVertices(TopoDS_Edge& edge) {

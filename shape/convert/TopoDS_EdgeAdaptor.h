@@ -3,8 +3,11 @@
 // edge's range and re-seating its vertices; sampling an edge; comparing edges geometrically.
 //
 // An edge end is a byte: 0 the start and any other value the end of the edge in its own
-// direction (orientation taken into account) unless an operation says otherwise. Changes go into
-// the edge's shared data (its BRep_TEdge), so every edge sharing it sees them.
+// direction (orientation taken into account) unless an operation says otherwise. The operations
+// that pair a vertex with a range limit (GetVertex by index, the vertex parameters and the range
+// and vertex updates) take end 0 as the start of the curve's range and end 1 as its end, the
+// stored FORWARD and REVERSED vertices, whatever the edge's orientation. Changes go into the
+// edge's shared data (its BRep_TEdge), so every edge sharing it sees them.
 #include <BRep_GCurve.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
@@ -63,14 +66,16 @@ class QV_API TopoDS_EdgeAdaptor {
   // ---- Vertices ------------------------------------------------------------------------------
   // The first (end 0) or last vertex, orientation-aware (ShapeAnalysis_Edge).
   static TopoDS_Vertex GetVertex(const TopoDS_Edge& edge, unsigned char end);
-  // The first vertex met by exploring the edge whose composed orientation is FORWARD (index 0) or
-  // REVERSED (index 1); v unchanged for another index or when none matches.
+  // The vertex stored FORWARD (index 0: at the start of the curve's range) or REVERSED (index 1:
+  // at its end), with the edge's location, whatever the edge's orientation; v unchanged for
+  // another index or when none matches.
   static void GetVertex(const TopoDS_Edge& edge, int index, TopoDS_Vertex& v);
   // The vertex stored in the edge's own sub-shape list with the stored orientation FORWARD
   // (end 0) or REVERSED (any other end), without the edge's location or orientation; null when
   // none. The pointer stays valid while the edge's shared data is not edited.
   static TopoDS_Vertex* GetVertexRef(const TopoDS_Edge& edge, unsigned char end);
-  // The point of GetVertex(edge, end as index); p unchanged when there is no such vertex.
+  // The point of GetVertex(edge, end as index), end 0 at the start of the curve's range; p
+  // unchanged when there is no such vertex.
   static void GetEndFromVertex(const TopoDS_Edge& edge, unsigned char end, SMat& p);
   // The parameter of the GetEndFromVertex point on the 3D curve; -1e307 without a 3D curve.
   static double GetParamFromVertex(const TopoDS_Edge& edge, unsigned char end);
@@ -131,19 +136,21 @@ class QV_API TopoDS_EdgeAdaptor {
   // The representation of the face's p-curve gets the range; nothing for a null face or without
   // a p-curve on it.
   static void SetPCurveRange(const TopoDS_Edge& edge, const TopoDS_Face& face, double first, double last);
-  // Moves one end of the edge's range to curve parameter t (on every representation) and, with
-  // moveVertex, the end's vertex to the curve's point there (a vertex is made when the end has
-  // none). False for a null edge, without a 3D curve, or t outside the curve's own range.
+  // Moves one end of the edge's range (0 the lower, any other the upper limit) to curve parameter
+  // t (on every representation) and, with moveVertex, that end's vertex to the curve's point there
+  // (a vertex is made when the end has none). False for a null edge, without a 3D curve, or t
+  // outside the curve's own range.
   static bool SetLimit(TopoDS_Edge& edge, unsigned char end, double t, bool moveVertex);
   // SetLimit for end 0, then end 1; false for a null edge, an invalid range, without a 3D curve,
   // or as soon as one SetLimit fails.
   static bool SetRange(TopoDS_Edge& edge, const Range& range, const bool moveVertex[2]);
   // The end's range limit moved to its vertex's parameter; false when that parameter is missing.
   static bool UpdateCurveLimit(TopoDS_Edge& edge, unsigned char end);
-  // The range set from the vertices' parameters; false without a 3D curve, else true.
+  // The range set from the vertices' parameters; false without a 3D curve or when that range
+  // cannot be set (an end without vertex, vertices in the wrong order).
   static bool UpdateCurveRange(TopoDS_Edge& edge);
-  // Each existing end vertex moved to the curve's point at its range limit; false for a null edge
-  // or without a 3D curve.
+  // Each existing end vertex moved to the curve's point at its range limit (the vertex at the
+  // start of the range to the lower limit); false for a null edge or without a 3D curve.
   static bool UpdateVertices(TopoDS_Edge& edge);
   // The edge sampled by GCPnts_QuasiUniformDeflection (continuity C1): n points as a new array
   // of 3n doubles (x, y, z each) that the caller frees with delete[]; null for no point. When

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 
 #include <BRepGProp_Face.hxx>
 #include <BRepTools.hxx>
@@ -10,8 +13,10 @@
 #include <BRep_TFace.hxx>
 #include <BRep_TVertex.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 #include <TopExp_Explorer.hxx>
@@ -37,6 +42,7 @@
 #include "host/planar/Rectangle.h"
 #include "shape/convert/MatrOCCAdaptor.h"
 #include "shape/convert/SurfaceAdaptor.h"
+#include "shape/convert/SurfaceNormal.h"
 #include "shape/convert/TopoDS_EdgeAdaptor.h"
 
 namespace QV {
@@ -64,11 +70,36 @@ Handle(Geom_Surface) StoredSurface(const TopoDS_Face& face, TopLoc_Location& l) 
   return BRep_Tool::Surface(face, l);
 }
 
+// Whether the face closes on itself in U and in V: its surface, or the surface a trimmed surface
+// is cut from, is closed in that direction (a full-period Geom_RectangularTrimmedSurface reports
+// itself open), or one of its edges is a seam there. A seam's two p-curves lie a period apart in
+// the direction the face closes in.
 bool IsSurfaceClosed(const TopoDS_Face& face, bool& uClosed, bool& vClosed) {
+  uClosed = vClosed = false;
   TopLoc_Location l;
-  const Handle(Geom_Surface) s = StoredSurface(face, l);
-  uClosed = !s.IsNull() && s->IsUClosed();
-  vClosed = !s.IsNull() && s->IsVClosed();
+  Handle(Geom_Surface) s = StoredSurface(face, l);
+  if (s.IsNull()) return false;
+  for (;;) {
+    uClosed = uClosed || s->IsUClosed();
+    vClosed = vClosed || s->IsVClosed();
+    const Handle(Geom_RectangularTrimmedSurface) trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(s);
+    if (trimmed.IsNull()) break;
+    s = trimmed->BasisSurface();
+  }
+  for (TopExp_Explorer ex(face, TopAbs_EDGE); ex.More() && !(uClosed && vClosed); ex.Next()) {
+    const TopoDS_Edge& e = TopoDS::Edge(ex.Current());
+    if (!BRep_Tool::IsClosed(e, face)) continue;
+    double f1 = 0.0, l1 = 0.0, f2 = 0.0, l2 = 0.0;
+    const Handle(Geom2d_Curve) c1 = BRep_Tool::CurveOnSurface(TopoDS::Edge(e.Oriented(TopAbs_FORWARD)), face, f1, l1);
+    const Handle(Geom2d_Curve) c2 = BRep_Tool::CurveOnSurface(TopoDS::Edge(e.Oriented(TopAbs_REVERSED)), face, f2, l2);
+    if (c1.IsNull() || c2.IsNull()) continue;
+    const double t = 0.5 * (f1 + l1);
+    const gp_Vec2d apart(c1->Value(t), c2->Value(t));
+    if (std::fabs(apart.X()) >= std::fabs(apart.Y()))
+      uClosed = true;
+    else
+      vClosed = true;
+  }
   return uClosed || vClosed;
 }
 
@@ -83,6 +114,56 @@ void Weld(int* map, int a, int b) {
   const int ra = Representative(map, a);
   const int rb = Representative(map, b);
   if (ra != rb) map[rb] = ra;
+}
+
+// For each node i (1-based), the smallest j > i whose point lies within tol of node i's, 0 when
+// none: what comparing every pair gives, found through a grid of cubes of side tol. Points within
+// tol of each other lie in the same or neighbouring cubes, so only those are compared.
+std::vector<int> FirstLaterNodesWithin(const Handle(Poly_Triangulation) & t, double tol) {
+  struct Cell {
+    int64_t x, y, z;
+    bool operator==(const Cell& o) const { return x == o.x && y == o.y && z == o.z; }
+  };
+  struct CellHash {
+    size_t operator()(const Cell& c) const {
+      return std::hash<int64_t>()(c.x) ^ (std::hash<int64_t>()(c.y) * 31) ^ (std::hash<int64_t>()(c.z) * 1031);
+    }
+  };
+  // Beyond +-2^62 cubes (coordinates of 4.6e15 at 0.001) the index is clamped: far points share
+  // cubes, which costs comparisons but loses no pair.
+  const auto index = [tol](double v) {
+    const double c = std::floor(v / tol);
+    constexpr double kMax = 4.6e18;
+    if (std::isnan(c)) return int64_t(0);
+    return int64_t(c < -kMax ? -kMax : (c > kMax ? kMax : c));
+  };
+  const int n = t->NbNodes();
+  std::vector<Cell> cells(size_t(n) + 1);
+  std::unordered_map<Cell, std::vector<int>, CellHash> grid;
+  for (int i = 1; i <= n; ++i) {
+    const gp_Pnt p = t->Node(i);
+    cells[size_t(i)] = Cell{index(p.X()), index(p.Y()), index(p.Z())};
+    grid[cells[size_t(i)]].push_back(i);  // ascending within each cube
+  }
+  std::vector<int> partner(size_t(n) + 1, 0);
+  for (int i = 1; i <= n; ++i) {
+    const gp_Pnt p = t->Node(i);
+    const Cell& c = cells[size_t(i)];
+    int best = 0;
+    for (int64_t dx = -1; dx <= 1; ++dx)
+      for (int64_t dy = -1; dy <= 1; ++dy)
+        for (int64_t dz = -1; dz <= 1; ++dz) {
+          const auto it = grid.find(Cell{c.x + dx, c.y + dy, c.z + dz});
+          if (it == grid.end()) continue;
+          for (int j : it->second) {
+            if (j <= i) continue;
+            if (best != 0 && j >= best) break;
+            if (!(p.Distance(t->Node(j)) > tol)) best = j;
+          }
+        }
+    partner[size_t(i)] = best;
+  }
+  return partner;
 }
 
 // The parameter (s, t) ratios of the surface bounds as (u, v); false without surface.
@@ -172,6 +253,8 @@ bool FillSectionLoop(const VertexStrip& strip, const PointArray& starts, Patch* 
   list.SetHead(head);
   const std::vector<int> positions = VertexListBase::SortPoints(list, starts);
   const int m = int(positions.size());
+  // An edge whose start lies off the strip has no section: the loop cannot be made.
+  if (m < starts.GetSize()) return false;
   for (int s = 0; s < m; ++s) {
     VertexStrip* section = new VertexStrip;
     const int from = positions[size_t(s)];
@@ -458,15 +541,10 @@ void TopoDS_FaceAdaptor::WeldSeamNodes(const Handle(Poly_Triangulation) & t, int
       Weld(map, na, nb);
     }
   } else {
-    const int count = t->NbNodes();
-    for (int i = 1; i <= count; ++i) {
-      const gp_Pnt pi = t->Node(i);
-      for (int j = i + 1; j <= count; ++j) {
-        if (pi.Distance(t->Node(j)) > kWeldTol) continue;
-        Weld(map, i, j);
-        break;
-      }
-    }
+    // Node i is welded to the first later node within the tolerance, i in order.
+    const std::vector<int> partner = FirstLaterNodesWithin(t, kWeldTol);
+    for (int i = 1; i <= t->NbNodes(); ++i)
+      if (partner[size_t(i)] > 0) Weld(map, i, partner[size_t(i)]);
   }
   for (int i = 1; i <= t->NbNodes(); ++i) map[i] = Representative(map, i);
 }
@@ -499,15 +577,38 @@ void TopoDS_FaceAdaptor::GetPointRelative(const TopoDS_Face& face, double s, dou
   if (RelativeToUV(face, s, t, uv)) GetPoint(face, uv[0], uv[1], p);
 }
 
+namespace {
+
+// A surface point and normal as the face sees them: turned for a REVERSED face, located.
+void ToFace(const TopoDS_Face& face, const TopLoc_Location& l, gp_Pnt& p, gp_Dir& n) {
+  if (face.Orientation() == TopAbs_REVERSED) n.Reverse();
+  const gp_Trsf& tr = l.Transformation();
+  p.Transform(tr);
+  n.Transform(tr);
+}
+
+}  // namespace
+
+bool FaceUnitNormal(const TopoDS_Face& face, const double uv[2], gp_Pnt& p, gp_Dir& n) {
+  TopLoc_Location l;
+  const Handle(Geom_Surface) s = StoredSurface(face, l);
+  if (s.IsNull()) return false;
+  gp_Pnt point;
+  gp_Vec cross;
+  gp_Dir normal;
+  if (!SurfaceUnitNormal(s, uv[0], uv[1], point, cross, normal)) return false;
+  ToFace(face, l, point, normal);
+  p = point;
+  n = normal;
+  return true;
+}
+
 void TopoDS_FaceAdaptor::GetNormal(const TopoDS_Face& face, const double uv[2], gp_Pnt& p, gp_Dir& n) {
   TopLoc_Location l;
   const Handle(Geom_Surface) s = StoredSurface(face, l);
   if (s.IsNull()) return;
   SurfaceAdaptor::GetPointAndNormal(s, uv, p, n);
-  if (face.Orientation() == TopAbs_REVERSED) n.Reverse();
-  const gp_Trsf& tr = l.Transformation();
-  p.Transform(tr);
-  n.Transform(tr);
+  ToFace(face, l, p, n);
 }
 
 void TopoDS_FaceAdaptor::GetNormalRelative(const TopoDS_Face& face, double s, double t, gp_Pnt& p, gp_Dir& n) {

@@ -79,7 +79,8 @@ class QV_API TopoDS_FaceAdaptor {
   // Fills the patch (a new mesh, or its emptied mesh) from the face's stored triangulation: one
   // vertex per welded node with the surface normal, one triangle per triangulation triangle, and
   // one loop per prepared wire whose edges run along the mesh boundary. False when the face has
-  // no triangulation or no triangle, or a loop has no edge or cannot be placed on the boundary;
+  // no triangulation or no triangle, or a loop has no edge or cannot be placed on the boundary
+  // (its start, or the start of any of its edges, is not on a boundary strip);
   // the patch then holds what was made so far (untouched when there is no triangulation). The
   // old contents of a reused patch mesh are deleted.
   static bool FaceToPatch(const TopoDS_Face& face, Patch* patch);
@@ -117,8 +118,9 @@ class QV_API TopoDS_FaceAdaptor {
 
   // ---- Triangulation -------------------------------------------------------------------------
   // A new array of NbNodes + 1 entries (entry 0 is -1) naming for each node (1-based) the node
-  // that stands for it; on a surface closed in U or V the seam nodes are welded. The caller frees
-  // it with delete[].
+  // that stands for it; on a face closed in U or V the seam nodes are welded. A face is closed in a
+  // direction when its surface, or the basis of its trimmed surface, is, or when one of its edges
+  // is a seam in that direction. The caller frees it with delete[].
   static int* BuildNodeMap(const TopoDS_Face& face, const Handle(Poly_Triangulation) & t);
   // Nodes lying on the sides of the face's UV bounds. skip, when given, is indexed by node
   // (1-based, NbNodes + 1 entries); a node whose flag is set is left out. Each side ends with the
@@ -127,9 +129,10 @@ class QV_API TopoDS_FaceAdaptor {
                                    SideNodes& sides);
   // Welds the nodes of the two sides opposite across the seam of direction d (0 U: sides 1 and 3,
   // 1 V: sides 0 and 2) pairwise, stopping at the first pair farther apart than 0.001. When the
-  // sides cannot be paired (fewer than 2 nodes or different counts) every node is compared with
-  // the later ones instead: the first within 0.001 is welded to it. Afterwards every entry of
-  // the map names a node that stands for itself.
+  // sides cannot be paired (fewer than 2 nodes or different counts) every node is welded to the
+  // first later node within 0.001 instead, nodes in order; a grid of 0.001 cubes finds those
+  // partners in about linear time. Afterwards every entry of the map names a node that stands for
+  // itself.
   static void WeldSeamNodes(const Handle(Poly_Triangulation) & t, int d, const SideNodes& sides, int* map);
   // Inserts the value before the first larger element (after equal ones); answers its index.
   static int InsertSorted(double value, std::vector<double>& sorted);
@@ -140,8 +143,8 @@ class QV_API TopoDS_FaceAdaptor {
   static void GetPoint(const TopoDS_Face& face, double u, double v, gp_Pnt& p);
   // GetPoint at the ratios (s, t) of the surface's parameter bounds.
   static void GetPointRelative(const TopoDS_Face& face, double s, double t, gp_Pnt& p);
-  // Point and unit normal at uv; the normal is reversed for a REVERSED face. A vanishing normal
-  // raises Standard_ConstructionError.
+  // Point and unit normal at uv (SurfaceAdaptor::GetPointAndNormal); the normal is reversed for a
+  // REVERSED face. Where the surface has no normal at all, Standard_ConstructionError is raised.
   static void GetNormal(const TopoDS_Face& face, const double uv[2], gp_Pnt& p, gp_Dir& n);
   static void GetNormalRelative(const TopoDS_Face& face, double s, double t, gp_Pnt& p, gp_Dir& n);
   // The surface's unit normal at uv (not turned for a REVERSED face); zero or short where the

@@ -1,14 +1,21 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include <GC_MakeSegment.hxx>
+#include <Geom2dAPI_InterCurveCurve.hxx>
 #include <Geom2d_Circle.hxx>
+#include <GeomAPI_PointsToBSpline.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 
 #include "host/basis/SetR1.h"
@@ -36,6 +43,36 @@ std::vector<double> Singles(const SetR1& s) {
   std::vector<double> v;
   s.ListSingletons(v);
   return v;
+}
+
+const double* const kDirections[2] = {CurveAdaptor::kFirstDirection, CurveAdaptor::kSecondDirection};
+
+gp_Dir Direction(const double* d) { return gp_Dir(d[0], d[1], d[2]); }
+
+// The number of points and segments where the two curves' projections along d meet.
+int ProjectedCandidates(const Handle(Geom_Curve) & a, const Handle(Geom_Curve) & b, const double* d) {
+  const Handle(Geom_Surface) plane = new Geom_Plane(gp::Origin(), Direction(d));
+  Geom2dAPI_InterCurveCurve inter(CurveAdaptor::getProjection(a, plane), CurveAdaptor::getProjection(b, plane), 1e-6);
+  return inter.NbPoints() + inter.NbSegments();
+}
+
+// A curve that winds in all three directions, through 11 points.
+Handle(Geom_Curve) WavyBSpline() {
+  TColgp_Array1OfPnt points(1, 11);
+  for (int i = 0; i < 11; ++i) points(i + 1) = gp_Pnt(i, 3 * std::sin(1.3 * i), 2 * std::cos(0.7 * i));
+  return GeomAPI_PointsToBSpline(points).Curve().get();
+}
+
+// Parameters of the curve whose own point OCCT projects with a first solution that is not it.
+std::vector<double> FirstSolutionMisses(const Handle(Geom_Curve) & curve, int samples) {
+  std::vector<double> misses;
+  const Range r = CurveAdaptor::GetRange(curve);
+  for (int i = 0; i <= samples; ++i) {
+    const double t = r.GetPoint(i, samples);
+    GeomAPI_ProjectPointOnCurve projection(curve->Value(t), curve);
+    if (projection.NbPoints() > 0 && projection.Distance(1) > 1e-6) misses.push_back(t);
+  }
+  return misses;
 }
 
 }  // namespace
@@ -91,6 +128,17 @@ TEST(CurveAdaptorTest, SamplingRangeOfAnUnboundedLineCoversTheScaledBox) {
   const Range r = CurveAdaptor::GetSamplingRangeInfiniteCurve(line, box, 2.5);
   EXPECT_TRUE(Range::IsSame(r, Range(-0.75, 1.75), 1e-9));
   EXPECT_TRUE(CurveAdaptor::GetSamplingRangeInfiniteCurve(line, QV::Box(), 2.5).IsEmpty());
+}
+
+TEST(CurveAdaptorTest, AnUnboundedCurveIsSampledOverALimitedRange) {
+  // Not at +-2e100: a line from parameter -10 to 10.
+  QV::PointArray points;
+  CurveAdaptor::GetSampling(Line(gp_Pnt(0, 1, 0), gp::DX()), 5, points);
+  ASSERT_EQ(points.GetSize(), 5);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(SMat::IsSame(points[i], SMat(-10 + 5 * i, 1, 0), 1e-12)) << i;
+  // Degeneracy sees those samples: 20 long, squared 400.
+  EXPECT_TRUE(CurveAdaptor::IsDegenerate(Line(gp::Origin(), gp::DX()), 401.0, 5));
+  EXPECT_FALSE(CurveAdaptor::IsDegenerate(Line(gp::Origin(), gp::DX()), 399.0, 5));
 }
 
 TEST(CurveAdaptorTest, Degeneracy) {
@@ -156,7 +204,8 @@ TEST(CurveAdaptorTest, IntersectionOfCrossingAndMissingCurves) {
   EXPECT_NEAR(CurveAdaptor::GetFirstIntersection(a, b, 1e-6, &onOther), 1.5, 1e-7);
   EXPECT_NEAR(onOther, 1.0, 1e-7);
 
-  // Skew segments: the projections cross, the curves do not; true with nothing recorded.
+  // Skew segments whose projections along the first direction do not meet: true with nothing
+  // recorded.
   const Handle(Geom_Curve) above = Segment(gp_Pnt(1, -1, 1), gp_Pnt(1, 1, 1));
   SetR1 noneA, noneB;
   EXPECT_TRUE(CurveAdaptor::GetIntersection(a, above, 1e-6, &noneA, &noneB, nullptr));
@@ -238,6 +287,91 @@ TEST(CurveAdaptorTest, CheckOfOneHit) {
   EXPECT_FALSE(tangential);  // crossing at a right angle
 }
 
+TEST(CurveAdaptor_GetIntersection, TouchingCirclesMeetOnceTangentially) {
+  // Coplanar unit circles touching at (1, 0, 0): along the first direction their projections only
+  // overlap on a stretch that fails in 3D; that is no answer, the second direction finds the point
+  // (twice, a little apart: one hit).
+  const Handle(Geom_Curve) a = new Geom_Circle(gp::XOY(), 1.0);
+  const Handle(Geom_Curve) b = new Geom_Circle(gp_Ax2(gp_Pnt(2, 0, 0), gp::DZ()), 1.0);
+  EXPECT_GT(ProjectedCandidates(a, b, CurveAdaptor::kFirstDirection), 0);
+  EXPECT_FALSE(
+      CurveAdaptor::getIntersection(a, b, SMat(CurveAdaptor::kFirstDirection), 1e-6, nullptr, nullptr, nullptr));
+  SetR1 onA, onB;
+  std::vector<bool> tangential;
+  ASSERT_TRUE(CurveAdaptor::GetIntersection(a, b, 1e-6, &onA, &onB, &tangential));
+  ASSERT_EQ(Singles(onA).size(), 1u);
+  ASSERT_EQ(Singles(onB).size(), 1u);
+  EXPECT_LT(a->Value(Singles(onA)[0]).Distance(gp_Pnt(1, 0, 0)), 1e-3);
+  EXPECT_LT(b->Value(Singles(onB)[0]).Distance(gp_Pnt(1, 0, 0)), 1e-3);
+  EXPECT_EQ(tangential, std::vector<bool>{true});
+}
+
+TEST(CurveAdaptor_GetIntersection, ALineTangentToACircleIsOneTangentialHit) {
+  // Tangent at (0, 1, 0), where the circle runs along -X: tangency whichever way the curves run.
+  const Handle(Geom_Curve) circle = new Geom_Circle(gp::XOY(), 1.0);
+  const struct {
+    const char* name;
+    Handle(Geom_Curve) line;
+    double onLine;
+  } cases[] = {{"unbounded line", Line(gp_Pnt(0, 1, 0), gp::DX()), 0.0},
+               {"segment", Segment(gp_Pnt(-3, 1, 0), gp_Pnt(3, 1, 0)), 3.0}};
+  for (const auto& c : cases) {
+    SetR1 onA, onB;
+    std::vector<bool> tangential;
+    ASSERT_TRUE(CurveAdaptor::GetIntersection(circle, c.line, 1e-6, &onA, &onB, &tangential)) << c.name;
+    ASSERT_EQ(Singles(onA).size(), 1u) << c.name;
+    EXPECT_NEAR(Singles(onA)[0], kPi / 2, 1e-6) << c.name;
+    EXPECT_NEAR(Singles(onB)[0], c.onLine, 1e-6) << c.name;
+    EXPECT_EQ(tangential, std::vector<bool>{true}) << c.name;
+  }
+}
+
+TEST(CurveAdaptor_GetIntersection, ProjectionsThatCrossWhereTheCurvesDoNotFindNothing) {
+  // Skew segments 1 apart: along both directions the projections cross; no crossing is a hit, and
+  // the extrema are farther apart than the tolerance.
+  const Handle(Geom_Curve) a = Segment(gp_Pnt(-5, 0, 0), gp_Pnt(5, 0, 0));
+  const Handle(Geom_Curve) b = Segment(gp_Pnt(0, -5, 1), gp_Pnt(0, 5, 1));
+  for (const double* d : kDirections) {
+    EXPECT_GT(ProjectedCandidates(a, b, d), 0);
+    EXPECT_FALSE(CurveAdaptor::getIntersection(a, b, SMat(d), 1e-6, nullptr, nullptr, nullptr));
+  }
+  SetR1 onA, onB;
+  std::vector<bool> tangential;
+  EXPECT_FALSE(CurveAdaptor::GetIntersection(a, b, 1e-6, &onA, &onB, &tangential));
+  EXPECT_TRUE(onA.IsEmpty());
+  EXPECT_TRUE(onB.IsEmpty());
+  EXPECT_TRUE(tangential.empty());
+  EXPECT_EQ(CurveAdaptor::GetFirstIntersection(a, b, 1e-6, nullptr), 1e307);
+}
+
+TEST(CurveAdaptor_GetIntersection, TheExtremaDecideWhenNoDirectionFindsAHit) {
+  // A circle in the plane of both projection directions and one of its chords: each projection
+  // flattens both curves onto one line, whose overlaps fail in 3D. The extrema find the chord's
+  // two ends.
+  const gp_Dir d1 = Direction(CurveAdaptor::kFirstDirection);
+  const gp_Dir n = d1.Crossed(Direction(CurveAdaptor::kSecondDirection));
+  const Handle(Geom_Curve) circle = new Geom_Circle(gp_Ax2(gp::Origin(), n, d1), 1.0);
+  const gp_Pnt from = circle->Value(kPi / 2), to = circle->Value(4.0);
+  const Handle(Geom_Curve) chord = Segment(from, to);
+  for (const double* d : kDirections) {
+    EXPECT_GT(ProjectedCandidates(circle, chord, d), 0);
+    EXPECT_FALSE(CurveAdaptor::getIntersection(circle, chord, SMat(d), 1e-6, nullptr, nullptr, nullptr));
+  }
+  SetR1 onA, onB;
+  std::vector<bool> tangential;
+  ASSERT_TRUE(CurveAdaptor::GetIntersection(circle, chord, 1e-6, &onA, &onB, &tangential));
+  std::vector<double> onCircle = Singles(onA), onChord = Singles(onB);
+  std::sort(onCircle.begin(), onCircle.end());
+  std::sort(onChord.begin(), onChord.end());
+  ASSERT_EQ(onCircle.size(), 2u);
+  ASSERT_EQ(onChord.size(), 2u);
+  EXPECT_NEAR(onCircle[0], kPi / 2, 1e-6);
+  EXPECT_NEAR(onCircle[1], 4.0, 1e-6);
+  EXPECT_NEAR(onChord[0], 0.0, 1e-6);
+  EXPECT_NEAR(onChord[1], from.Distance(to), 1e-6);
+  EXPECT_EQ(tangential, (std::vector<bool>{false, false}));
+}
+
 TEST(CurveAdaptorTest, SlidingAnEnd) {
   Handle(Geom_Curve) curve = Line(gp::Origin(), gp::DX());
   const Point_QV target{4, 1, 0};
@@ -262,6 +396,19 @@ TEST(CurveAdaptorTest, SlidingAnEnd) {
   EXPECT_EQ(CurveAdaptor::SlideEndPoint(segment, 1, Point_QV{12, 0, 0}), QV::ETri_False);
   Handle(Geom_Curve) none;
   EXPECT_EQ(CurveAdaptor::SlideEndPoint(none, 1, target), QV::ETri_False);
+}
+
+TEST(CurveAdaptorTest, SlidingAnEndGoesToTheNearestProjection) {
+  // Points of a winding B-spline for which OCCT's first projection is another, farther foot.
+  const Handle(Geom_Curve) spline = WavyBSpline();
+  const std::vector<double> misses = FirstSolutionMisses(spline, 50);
+  ASSERT_FALSE(misses.empty());
+  for (double t : misses) {
+    Handle(Geom_Curve) curve = spline;
+    const gp_Pnt p = spline->Value(t);
+    EXPECT_NE(CurveAdaptor::SlideEndPoint(curve, 1, Point_QV{p.X(), p.Y(), p.Z()}), QV::ETri_False);
+    EXPECT_NEAR(curve->LastParameter(), t, 1e-6) << t;
+  }
 }
 
 TEST(CurveAdaptorTest, EmbeddingA2DBSpline) {

@@ -160,11 +160,13 @@ TEST(Geom2d_CurveAdaptorTest, CurveRangeInsideARectangle) {
   EXPECT_TRUE(Geom2d_CurveAdaptor::GetIntersectionRectangleCurveRange(rect, Handle(Geom2d_Curve)()).IsEmpty());
   EXPECT_TRUE(Geom2d_CurveAdaptor::GetIntersectionRectangleCurveRange(Range2D(), Segment(-2, 5, 12, 5)).IsEmpty());
 
-  // A rectangle wider than 1e10 is first cut to the curve's neighbourhood.
+  // A rectangle wider than 1e10 is first cut to the curve's neighbourhood: an unbounded line is
+  // sampled over its parameters -10 .. 10 (the last end left out), from x = -60 to -60 + 20 * 14 / 15,
+  // and that box grown by 100 ends 100 further on.
   const Range2D huge(0, 1e11, 0, 5);
   const Handle(Geom2d_Curve) line = new Geom2d_Line(gp_Pnt2d(-50, 2), gp_Dir2d(1, 0));
-  EXPECT_TRUE(
-      Range::IsSame(Geom2d_CurveAdaptor::GetIntersectionRectangleCurveRange(huge, line), Range(50, 1e11 + 50), 1e-3));
+  EXPECT_TRUE(Range::IsSame(Geom2d_CurveAdaptor::GetIntersectionRectangleCurveRange(huge, line),
+                            Range(50, 50 + 40 + 20.0 * 14 / 15), 1e-9));
 }
 
 TEST(Geom2d_CurveAdaptorTest, BoundingRectangleBySamplingLeavesTheLastEndOut) {

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <GC_MakeSegment.hxx>
+#include <GeomAPI_PointsToBSpline.hxx>
+#include <GeomAPI_ProjectPointOnCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 
 #include "host/linalg/SMat.h"
 #include "shape/convert/Geom_CurveAlgorithms.h"
@@ -18,6 +22,10 @@ using QV::SMat;
 namespace {
 
 Handle(Geom_Curve) Segment(const gp_Pnt& a, const gp_Pnt& b) { return GC_MakeSegment(a, b).Value().get(); }
+
+const double kPi = std::acos(-1.0);
+
+SMat ToSMat(const gp_Pnt& p) { return SMat(p.X(), p.Y(), p.Z()); }
 
 }  // namespace
 
@@ -109,4 +117,69 @@ TEST(Geom_CurveAlgorithmsTest, TrimmingAnUnboundedLineToASurface) {
   // Nothing to trim to.
   EXPECT_TRUE(algorithms.GetSurfaceSphereRange(Handle(Geom_Surface)()).IsEmpty());
   EXPECT_TRUE(Geom_CurveAlgorithms::TrimCurveToSurface(line, Handle(Geom_Surface)()).IsNull());
+}
+
+TEST(Geom_CurveAlgorithms_Nearest, EveryPointOfABSplineCurveLiesOnIt) {
+  // A curve winding in all three directions: OCCT's projections of its own points hold other,
+  // farther feet, and for some points the first solution is one of those.
+  TColgp_Array1OfPnt through(1, 11);
+  for (int i = 0; i < 11; ++i) through(i + 1) = gp_Pnt(i, 3 * std::sin(1.3 * i), 2 * std::cos(0.7 * i));
+  const Handle(Geom_Curve) spline = GeomAPI_PointsToBSpline(through).Curve().get();
+  const Geom_CurveAlgorithms algorithms(spline);
+  int firstNotNearest = 0;
+  for (int i = 0; i <= 50; ++i) {
+    const double t = spline->FirstParameter() + i * (spline->LastParameter() - spline->FirstParameter()) / 50;
+    const gp_Pnt p = spline->Value(t);
+    GeomAPI_ProjectPointOnCurve projection(p, spline);
+    firstNotNearest += projection.NbPoints() > 0 && projection.Distance(1) > 1e-6;
+    SMat foot;
+    double param = -1;
+    ASSERT_TRUE(algorithms.ProjectPoint(ToSMat(p), &foot, &param)) << t;
+    EXPECT_LT(foot.Dist(ToSMat(p)), 1e-7) << t;
+    EXPECT_NEAR(param, t, 1e-6) << t;
+    EXPECT_NE(algorithms.GetPointLocation(ToSMat(p), 1e-6), Geom_CurveAlgorithms::Off) << t;
+  }
+  EXPECT_GT(firstNotNearest, 0);
+}
+
+TEST(Geom_CurveAlgorithms_Nearest, AnEndBeatsAFartherOrthogonalFoot) {
+  // The arc from 30 to 330 degrees of a circle of radius 2, seen from (3, 0, 0): its only
+  // orthogonal foot is (-2, 0, 0), 5 away; the ends are 1.61 away.
+  const Geom_CurveAlgorithms arc(new Geom_TrimmedCurve(new Geom_Circle(gp::XOY(), 2.0), kPi / 6, 11 * kPi / 6));
+  SMat foot;
+  double t = -1;
+  ASSERT_TRUE(arc.ProjectPoint(SMat(3, 0, 0), &foot, &t));
+  EXPECT_NEAR(foot.Dist(SMat(3, 0, 0)), std::sqrt(13.0 - 6.0 * std::sqrt(3.0)), 1e-9);
+  EXPECT_NEAR(foot[0], std::sqrt(3.0), 1e-9);
+  EXPECT_NEAR(std::fabs(foot[1]), 1.0, 1e-9);
+  EXPECT_TRUE(std::fabs(t - kPi / 6) < 1e-9 || std::fabs(t - 11 * kPi / 6) < 1e-9) << t;
+  // Within 2 that end is on the arc, at one of its ends.
+  const int location = arc.GetPointLocation(SMat(3, 0, 0), 2.0);
+  EXPECT_TRUE(location == Geom_CurveAlgorithms::AtStart || location == Geom_CurveAlgorithms::AtEnd) << location;
+}
+
+TEST(Geom_CurveAlgorithms_Nearest, AnUnboundedLineIsTrimmedToAnUnboundedPlane) {
+  // The plane is sampled over -10 .. 10 in both directions: a sphere about the origin of radius
+  // 10 sqrt(2), whose centre projects on the line at t = -1; ten times that range.
+  const Handle(Geom_Curve) line = new Geom_Line(gp_Pnt(1, 2, 3), gp::DX());
+  const Handle(Geom_Surface) plane = new Geom_Plane(gp::XOY());
+  Handle(Geom_Curve) trimmed;
+  ASSERT_NO_THROW(trimmed = Geom_CurveAlgorithms::TrimCurveToSurface(line, plane));
+  ASSERT_FALSE(trimmed.IsNull());
+  EXPECT_NEAR(trimmed->FirstParameter(), -1 - 100 * std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(trimmed->LastParameter(), -1 + 100 * std::sqrt(2.0), 1e-6);
+  // A bounded curve is trimmed within its own range.
+  const Handle(Geom_Curve) spline = GeomAPI_PointsToBSpline([] {
+                                      TColgp_Array1OfPnt p(1, 3);
+                                      p(1) = gp_Pnt(0, 0, 1);
+                                      p(2) = gp_Pnt(1, 1, 1);
+                                      p(3) = gp_Pnt(2, 0, 1);
+                                      return p;
+                                    }())
+                                        .Curve()
+                                        .get();
+  ASSERT_NO_THROW(trimmed = Geom_CurveAlgorithms::TrimCurveToSurface(spline, plane));
+  ASSERT_FALSE(trimmed.IsNull());
+  EXPECT_DOUBLE_EQ(trimmed->FirstParameter(), spline->FirstParameter());
+  EXPECT_DOUBLE_EQ(trimmed->LastParameter(), spline->LastParameter());
 }

@@ -183,6 +183,48 @@ TEST(ShapeAdaptorEdit, AddAndRemoveWorkOnFrozenSharedDataThatEveryCopySees) {
   EXPECT_THROW(ShapeAdaptor::AddChild(shell, nullShape), Standard_NullObject);
 }
 
+TEST(ShapeAdaptor_AddChild, AChildThatIsOrHoldsTheParentIsRefused) {
+  // outer holds middle, middle holds inner; each also holds a face of a box.
+  BRep_Builder b;
+  TopoDS_Compound inner, middle, outer;
+  b.MakeCompound(inner);
+  b.MakeCompound(middle);
+  b.MakeCompound(outer);
+  const TopoDS_Shape box = Box10x20x30();
+  b.Add(inner, FirstOf(box, TopAbs_FACE));
+  b.Add(middle, inner);
+  b.Add(outer, middle);
+  const TopoDS_Shape solid = FirstOf(box, TopAbs_SOLID);
+  TopoDS_Shape shell = FirstOf(box, TopAbs_SHELL);
+  const struct {
+    const char* name;
+    TopoDS_Shape parent;
+    TopoDS_Shape child;
+  } refused[] = {
+      {"itself", inner, inner},
+      {"the compound holding it", inner, middle},
+      {"a compound two levels up", inner, outer},
+      {"a moved, reversed copy of its holder", inner, outer.Moved(TopLoc_Location(gp_Trsf())).Reversed()},
+      {"a solid round the shell", shell, solid},
+  };
+  for (const auto& c : refused) {
+    TopoDS_Shape parent = c.parent;
+    const int before = CountChildren(parent);
+    const bool wasFree = parent.TShape()->Free();
+    // Stops here when accepted: exploring a cycle never ends.
+    ASSERT_THROW(ShapeAdaptor::AddChild(parent, c.child), Standard_DomainError) << c.name;
+    EXPECT_EQ(before, CountChildren(parent)) << c.name;
+    EXPECT_EQ(wasFree, parent.TShape()->Free()) << c.name;
+  }
+  EXPECT_EQ(1, ShapeAdaptor::GetCount(outer, TopAbs_FACE));
+
+  // Sharing is not a cycle: a compound may take what another of its children holds already.
+  TopoDS_Shape parent = outer;
+  ShapeAdaptor::AddChild(parent, inner);
+  EXPECT_EQ(2, CountChildren(outer));
+  EXPECT_EQ(2, ShapeAdaptor::GetCount(outer, TopAbs_FACE));
+}
+
 TEST(ShapeAdaptorEdit, AddNewChildMakesAChildOfTheChildType) {
   const struct {
     TopAbs_ShapeEnum parent;
@@ -639,6 +681,25 @@ TEST(ShapeAdaptorSurface, AFailingAssemblyLeavesTheTargetAsItWas) {
                std::runtime_error);
   EXPECT_EQ(0, SurfaceTwAssembler::GetPendingFailures());
   EXPECT_EQ(6, target.GetPatchCount());
+}
+
+TEST(ShapeAdaptor_ShapeToSurfaceTW, AFailingAssemblyRecordsNoDeletedPatch) {
+  // The face map of an earlier conversion stays; the failing one adds nothing to it.
+  CMapPtrToPtr faceMap;
+  SurfaceBase earlier;
+  ShapeAdaptor::ShapeToSurfaceTW(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape(), 0.5, earlier, &faceMap);
+  ASSERT_EQ(6, faceMap.GetCount());
+  SurfaceTwAssembler::FailNextAssemblies(1);
+  SurfaceBase target;
+  EXPECT_THROW(ShapeAdaptor::ShapeToSurfaceTW(BRepPrimAPI_MakeSphere(1.0).Shape(), 0.5, target, &faceMap),
+               std::runtime_error);
+  EXPECT_EQ(6, faceMap.GetCount());
+  for (int i = 0; i < earlier.GetPatchCount(); ++i) {
+    void* face = nullptr;
+    EXPECT_TRUE(faceMap.Lookup(earlier.GetPatch(i), face));
+  }
+  ShapeAdaptor::ReleaseFaceMap(&faceMap);
+  EXPECT_EQ(0, faceMap.GetCount());
 }
 
 TEST(ShapeAdaptorSurface, ARealFileBecomesOnePatchPerFace) {

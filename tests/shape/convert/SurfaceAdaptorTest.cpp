@@ -142,6 +142,32 @@ TEST(SurfaceAdaptorTest, SampleGridRunsOverTheBoundsWithUOuter) {
   EXPECT_EQ(none.GetSize(), 0);
 }
 
+TEST(SurfaceAdaptorTest, AnUnboundedSurfaceIsSampledOverLimitedBounds) {
+  // A plane from -10 to 10 in U and V, a cylinder unbounded upwards from z = 1 to 10 (each
+  // unlimited bound becomes -10 or 10); the bounding sphere of the plane is finite.
+  const struct {
+    const char* name;
+    Handle(Geom_Surface) surface;
+    SMat first, last;
+  } cases[] = {
+      {"plane", new Geom_Plane(gp::XOY()), SMat(-10, -10, 0), SMat(10, 10, 0)},
+      {"cylinder above z = 1",
+       new Geom_RectangularTrimmedSurface(new Geom_CylindricalSurface(gp::XOY(), 2.0), 1.0, 2e100, false),
+       SMat(2, 0, 1), SMat(2, 0, 10)},
+  };
+  for (const auto& c : cases) {
+    PointArray grid;
+    SurfaceAdaptor::SampleGrid(c.surface, 10, 10, grid);
+    ASSERT_EQ(grid.GetSize(), 121) << c.name;
+    EXPECT_TRUE(SMat::IsSame(grid[0], c.first, 1e-9)) << c.name;
+    EXPECT_TRUE(SMat::IsSame(grid[120], c.last, 1e-9)) << c.name;
+  }
+  QV::Sphere sphere;
+  SurfaceAdaptor::GetBoundingSphere(cases[0].surface, sphere);
+  EXPECT_NEAR(sphere.centre.Length(), 0.0, 1e-9);
+  EXPECT_NEAR(sphere.radius, 10 * std::sqrt(2.0), 1e-9);
+}
+
 TEST(SurfaceAdaptorTest, BoundingSphereEnclosesTheGrid) {
   const Handle(Geom_Surface) torus = new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(1, 2, 3), gp::DZ()), 5.0, 1.0);
   QV::Sphere sphere;
@@ -206,12 +232,16 @@ TEST(SurfaceAdaptorTest, NormalsOfPlanesSpheresAndPoles) {
   EXPECT_NEAR(p.Distance(gp_Pnt(2, 0, 0)), 0.0, 1e-12);
   EXPECT_NEAR(d.X(), 1.0, 1e-12);
 
-  // At the pole D1U vanishes: the short vector is kept and the answer is false.
+  // At the pole D1U x D1V all but vanishes: the normal GeomLProp_SLProps defines there.
   const double pole[2] = {0.0, kPi / 2};
-  EXPECT_FALSE(SurfaceAdaptor::GetNormal(sphere, pole, n));
-  EXPECT_LE(std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]), 1e-10);
+  ASSERT_TRUE(SurfaceAdaptor::GetNormal(sphere, pole, n));
+  EXPECT_NEAR(n[2], 1.0, 1e-12);
+  SurfaceAdaptor::GetPointAndNormal(sphere, pole, p, d);
+  EXPECT_NEAR(p.Distance(gp_Pnt(0, 0, 2)), 0.0, 1e-12);
+  EXPECT_NEAR(d.Z(), 1.0, 1e-12);
 
-  // A Bezier patch whose edge u = 0 collapses into one point has an exactly zero normal there.
+  // A Bezier patch whose edge u = 0 collapses into one point has no normal there at all: the short
+  // vector is kept and the answer is false.
   TColgp_Array2OfPnt poles(1, 2, 1, 2);
   poles(1, 1) = poles(1, 2) = gp_Pnt(0, 0, 0);
   poles(2, 1) = gp_Pnt(1, 0, 0);

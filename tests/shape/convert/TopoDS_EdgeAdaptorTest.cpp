@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -189,10 +190,14 @@ TEST(TopoDS_EdgeAdaptorVertices, TheThreeWaysToAnEndVertex) {
   // By the edge's direction.
   ExpectPoint(gp_Pnt(10, 0, 1), VertexPoint(TopoDS_EdgeAdaptor::GetVertex(edge, (unsigned char)0)));
   ExpectPoint(gp_Pnt(0, 0, 1), VertexPoint(TopoDS_EdgeAdaptor::GetVertex(edge, (unsigned char)1)));
-  // By the orientation that exploration gives.
+  // By the place on the curve's range: index 0 the vertex stored FORWARD, at the range's start,
+  // with the edge's location.
   TopoDS_Vertex v;
   TopoDS_EdgeAdaptor::GetVertex(edge, 0, v);
   EXPECT_EQ(TopAbs_FORWARD, v.Orientation());
+  ExpectPoint(gp_Pnt(0, 0, 1), VertexPoint(v));
+  TopoDS_EdgeAdaptor::GetVertex(edge, 1, v);
+  EXPECT_EQ(TopAbs_REVERSED, v.Orientation());
   ExpectPoint(gp_Pnt(10, 0, 1), VertexPoint(v));
   TopoDS_Vertex untouched;
   TopoDS_EdgeAdaptor::GetVertex(edge, 2, untouched);
@@ -550,6 +555,62 @@ TEST(TopoDS_EdgeAdaptorChange, UpdateVerticesSkipsAMissingEnd) {
   EXPECT_EQ(1, CountVertices(edge));
   ExpectPoint(gp_Pnt(2, 0, 0), VertexPoint(TopoDS_EdgeAdaptor::GetVertex(edge, (unsigned char)1)));
 }
+
+// The line edge 0 .. 10 FORWARD and REVERSED: end 0 is the vertex at parameter 0 for both.
+class TopoDS_EdgeAdaptor_ReversedEnds : public ::testing::TestWithParam<TopAbs_Orientation> {
+ protected:
+  TopoDS_Edge edge = TopoDS::Edge(LineEdge(0.0, 10.0).Oriented(GetParam()));
+  // The stored vertex at the start (0) or end (1) of the curve's range.
+  gp_Pnt Stored(int end) const { return VertexPoint(*TopoDS_EdgeAdaptor::GetVertexRef(edge, end)); }
+};
+
+TEST_P(TopoDS_EdgeAdaptor_ReversedEnds, SetLimitMovesTheVertexOfThatRangeEnd) {
+  ASSERT_TRUE(TopoDS_EdgeAdaptor::SetLimit(edge, 0, 2.0, true));
+  EXPECT_DOUBLE_EQ(2.0, TopoDS_EdgeAdaptor::GetRange(edge).lower);
+  EXPECT_DOUBLE_EQ(10.0, TopoDS_EdgeAdaptor::GetRange(edge).upper);
+  ExpectPoint(gp_Pnt(2, 0, 0), Stored(0));
+  ExpectPoint(gp_Pnt(10, 0, 0), Stored(1));
+
+  const bool onlyLast[2] = {false, true};
+  ASSERT_TRUE(TopoDS_EdgeAdaptor::SetRange(edge, Range(1.0, 4.0), onlyLast));
+  EXPECT_DOUBLE_EQ(1.0, TopoDS_EdgeAdaptor::GetRange(edge).lower);
+  EXPECT_DOUBLE_EQ(4.0, TopoDS_EdgeAdaptor::GetRange(edge).upper);
+  ExpectPoint(gp_Pnt(2, 0, 0), Stored(0));
+  ExpectPoint(gp_Pnt(4, 0, 0), Stored(1));
+}
+
+TEST_P(TopoDS_EdgeAdaptor_ReversedEnds, UpdatesPairEachVertexWithItsRangeEnd) {
+  // The range moved by hand: each vertex follows its own end, none is swapped.
+  BRep_Builder b;
+  b.Range(edge, 1.0, 9.0);
+  ASSERT_TRUE(TopoDS_EdgeAdaptor::UpdateVertices(edge));
+  ExpectPoint(gp_Pnt(1, 0, 0), Stored(0));
+  ExpectPoint(gp_Pnt(9, 0, 0), Stored(1));
+
+  // The vertices moved by hand: the range follows them.
+  b.UpdateVertex(*TopoDS_EdgeAdaptor::GetVertexRef(edge, 0), gp_Pnt(3, 0, 0), 1e-7);
+  b.UpdateVertex(*TopoDS_EdgeAdaptor::GetVertexRef(edge, 1), gp_Pnt(6, 0, 0), 1e-7);
+  EXPECT_NEAR(3.0, TopoDS_EdgeAdaptor::GetParamFromVertex(edge, 0), 1e-9);
+  EXPECT_NEAR(6.0, TopoDS_EdgeAdaptor::GetParamFromVertex(edge, 1), 1e-9);
+  ASSERT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveLimit(edge, 1));
+  EXPECT_NEAR(6.0, TopoDS_EdgeAdaptor::GetRange(edge).upper, 1e-9);
+  EXPECT_NEAR(1.0, TopoDS_EdgeAdaptor::GetRange(edge).lower, 1e-9);
+  ASSERT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveRange(edge));
+  EXPECT_NEAR(3.0, TopoDS_EdgeAdaptor::GetRange(edge).lower, 1e-9);
+  EXPECT_NEAR(6.0, TopoDS_EdgeAdaptor::GetRange(edge).upper, 1e-9);
+
+  // Vertices in the wrong order give no range: nothing changes and the answer says so.
+  b.UpdateVertex(*TopoDS_EdgeAdaptor::GetVertexRef(edge, 0), gp_Pnt(8, 0, 0), 1e-7);
+  EXPECT_FALSE(TopoDS_EdgeAdaptor::UpdateCurveRange(edge));
+  EXPECT_NEAR(3.0, TopoDS_EdgeAdaptor::GetRange(edge).lower, 1e-9);
+  EXPECT_NEAR(6.0, TopoDS_EdgeAdaptor::GetRange(edge).upper, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, TopoDS_EdgeAdaptor_ReversedEnds,
+                         ::testing::Values(TopAbs_FORWARD, TopAbs_REVERSED),
+                         [](const ::testing::TestParamInfo<TopAbs_Orientation>& info) {
+                           return std::string(info.param == TopAbs_FORWARD ? "Forward" : "Reversed");
+                         });
 
 // ---- Sampling ------------------------------------------------------------------------------------
 

@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
@@ -15,6 +19,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_BezierSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
@@ -29,6 +34,7 @@
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 
+#include "OcctDataFiles.h"
 #include "host/linalg/PointArray.h"
 #include "host/linalg/SMat.h"
 #include "host/meshcore/LineVertexStrip.h"
@@ -156,6 +162,61 @@ void ExpectConnectedLoop(const LinkedEdge& loop, const MeshPatch& patch, const c
     EXPECT_EQ(last, next) << name << " edge " << i;
     for (int k = 0; k < strip.GetCount(); ++k) EXPECT_TRUE(patch.GetMesh()->IsListed(strip.GetVertex(k))) << name;
   }
+}
+
+// Meshes the shape at a deflection of 1/200 of its box's diagonal.
+void MeshToItsSize(const TopoDS_Shape& shape) {
+  Bnd_Box box;
+  BRepBndLib::Add(shape, box);
+  BRepMesh_IncrementalMesh(shape, std::sqrt(box.SquareExtent()) / 200, false, 0.5);
+}
+
+// Pairs of mesh vertices closer than tol, found along a sort by x.
+int VertexPairsWithin(const Mesh& mesh, double tol) {
+  std::vector<SMat> points;
+  for (int i = 0; i < mesh.GetVertexCount(); ++i) points.push_back(mesh.GetVertex(i)->GetPoint());
+  std::sort(points.begin(), points.end(), [](const SMat& a, const SMat& b) { return a[0] < b[0]; });
+  int pairs = 0;
+  for (size_t i = 0; i < points.size(); ++i)
+    for (size_t j = i + 1; j < points.size() && points[j][0] - points[i][0] <= tol; ++j)
+      pairs += points[i].Dist(points[j]) <= tol;
+  return pairs;
+}
+
+// Whether the face has a seam edge in a direction in which its surface reports itself open.
+bool HasSeamTheSurfaceDoesNotReport(const TopoDS_Face& face) {
+  const Handle(Geom_Surface) s = BRep_Tool::Surface(face);
+  for (TopExp_Explorer ex(face, TopAbs_EDGE); ex.More(); ex.Next()) {
+    const TopoDS_Edge& e = TopoDS::Edge(ex.Current());
+    if (!BRep_Tool::IsClosed(e, face)) continue;
+    gp_Pnt2d a, b, c, d;
+    BRep_Tool::UVPoints(TopoDS::Edge(e.Oriented(TopAbs_FORWARD)), face, a, b);
+    BRep_Tool::UVPoints(TopoDS::Edge(e.Oriented(TopAbs_REVERSED)), face, c, d);
+    const bool inU = std::fabs(a.X() - c.X()) > std::fabs(a.Y() - c.Y());
+    if (inU ? !s->IsUClosed() : !s->IsVClosed()) return true;
+  }
+  return false;
+}
+
+// What comparing every pair gives: node i welded to the first later node within tol.
+std::vector<int> AllPairsWeld(const Handle(Poly_Triangulation) & t, double tol) {
+  const int n = t->NbNodes();
+  std::vector<int> map(size_t(n) + 1);
+  map[0] = -1;
+  for (int i = 1; i <= n; ++i) map[size_t(i)] = i;
+  const auto rep = [&](int i) {
+    while (map[size_t(i)] != i) i = map[size_t(i)];
+    return i;
+  };
+  for (int i = 1; i <= n; ++i)
+    for (int j = i + 1; j <= n; ++j)
+      if (t->Node(i).Distance(t->Node(j)) <= tol) {
+        const int ri = rep(i), rj = rep(j);
+        if (ri != rj) map[size_t(rj)] = ri;
+        break;
+      }
+  for (int i = 1; i <= n; ++i) map[size_t(i)] = rep(i);
+  return map;
 }
 
 }  // namespace
@@ -581,6 +642,38 @@ TEST(TopoDS_FaceAdaptorTest, StartPointsFollowTheEdgeDirection) {
 
 // ---- Node maps -----------------------------------------------------------------------------
 
+TEST(TopoDS_FaceAdaptor_Weld, TheGridGivesTheWeldsOfComparingEveryPair) {
+  // 3000 nodes in clusters of one to four about 400 centres spread over a box of 2; within a
+  // cluster the nodes lie up to 0.0008 from the centre, so some pairs are within 0.001 and some
+  // are not, and chains weld through a middle node. Sides that cannot be paired (none given) make
+  // every node compare with the later ones.
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> spread(-1.0, 1.0), jitter(-0.00046, 0.00046);
+  std::uniform_int_distribution<int> pick(0, 399);
+  std::vector<gp_Pnt> centres;
+  for (int k = 0; k < 400; ++k) centres.emplace_back(spread(random), spread(random), spread(random));
+  // Cube corners of 0.001 cells: nodes straddling them.
+  centres[0] = gp_Pnt(0.001, 0.002, 0.003);
+  Handle(Poly_Triangulation) t = new Poly_Triangulation(3000, 1, false);
+  for (int i = 1; i <= 3000; ++i) {
+    const gp_Pnt& c = centres[size_t(pick(random))];
+    t->SetNode(i, gp_Pnt(c.X() + jitter(random), c.Y() + jitter(random), c.Z() + jitter(random)));
+  }
+  const std::vector<int> expected = AllPairsWeld(t, 0.001);
+  TopoDS_FaceAdaptor::SideNodes none;
+  for (int d = 0; d < 2; ++d) {
+    std::vector<int> map(3001);
+    map[0] = -1;
+    for (int i = 1; i <= 3000; ++i) map[size_t(i)] = i;
+    TopoDS_FaceAdaptor::WeldSeamNodes(t, d, none, map.data());
+    EXPECT_EQ(map, expected) << "direction " << d;
+  }
+  int welded = 0;
+  for (int i = 1; i <= 3000; ++i) welded += expected[size_t(i)] != i;
+  EXPECT_GT(welded, 1000);
+  EXPECT_LT(welded, 2600);
+}
+
 TEST(TopoDS_FaceAdaptorTest, InsertSortedKeepsOrderAndPlacesAfterEquals) {
   std::vector<double> sorted;
   struct Step {
@@ -887,4 +980,77 @@ TEST(TopoDS_FaceAdaptorTest, EveryMeshedFaceOfARealFileBecomesAPatch) {
     for (int k = 0; k < patch.GetLoopCount(); ++k) ExpectConnectedLoop(patch.GetLoop(k), patch, "file face");
   }
   EXPECT_GT(faces, 10);
+}
+
+// ---- Real files ------------------------------------------------------------------------------
+
+TEST(TopoDS_FaceAdaptor_FaceToPatch, EveryMeshedFaceOfEveryDataFile) {
+  // A face answered true has every loop slot filled with a connected strip; a face it cannot place
+  // is answered false, never true with empty slots.
+  const std::vector<qvtest::DataFile> files = qvtest::ReadableDataFiles();
+  ASSERT_GT(files.size(), 30u);
+  int faces = 0, patched = 0;
+  for (const qvtest::DataFile& file : files) {
+    MeshToItsSize(file.shape);
+    int index = 0;
+    for (const TopoDS_Face& face : Faces(file.shape)) {
+      const std::string name = file.name + " face " + std::to_string(index++);
+      TopLoc_Location l;
+      if (BRep_Tool::Triangulation(face, l).IsNull()) continue;
+      ++faces;
+      MeshPatch patch;
+      const bool done = TopoDS_FaceAdaptor::FaceToPatch(face, &patch);
+      ASSERT_NE(patch.GetMesh(), nullptr) << name;
+      EXPECT_GT(patch.GetMesh()->GetSimplexCount(), 0) << name;
+      EXPECT_TRUE(SimplicesUseListedVertices(*patch.GetMesh())) << name;
+      if (!done) continue;
+      ++patched;
+      for (int k = 0; k < patch.GetLoopCount(); ++k) ExpectConnectedLoop(patch.GetLoop(k), patch, name.c_str());
+    }
+  }
+  EXPECT_GT(faces, 2000);
+  EXPECT_GT(patched, faces * 9 / 10);
+}
+
+TEST(TopoDS_FaceAdaptor_FaceToPatch, AnEdgeStartOffTheBoundaryIsNoPatch) {
+  // Ball.brep face 9: a wire of five edges on a sphere, one of which starts off every boundary
+  // strip of the mesh, so only four sections can be cut.
+  const TopoDS_Shape ball = qvtest::DataShape("occ/Ball.brep");
+  ASSERT_FALSE(ball.IsNull());
+  MeshToItsSize(ball);
+  const std::vector<TopoDS_Face> faces = Faces(ball);
+  ASSERT_GT(faces.size(), 9u);
+  const TopoDS_Face& face = faces[9];
+  TopoDS_FaceAdaptor::XWireArray wires;
+  TopoDS_FaceAdaptor::GetWires(face, wires);
+  TopoDS_FaceAdaptor::PrepareWires(face, wires);
+  ASSERT_EQ(wires.GetSize(), 1);
+  ASSERT_EQ(wires[0].GetCount(), 5);
+  MeshPatch patch;
+  EXPECT_FALSE(TopoDS_FaceAdaptor::FaceToPatch(face, &patch));
+}
+
+TEST(TopoDS_FaceAdaptor_FaceToPatch, SeamsOfFullPeriodTrimmedSurfacesAreWelded) {
+  // Faces with a seam in a direction in which their surface (a full-period rectangular trimmed
+  // surface) reports itself open: their seam nodes are welded all the same.
+  const struct {
+    const char* file;
+    int faces;
+  } cases[] = {{"occ/bottle.brep", 1}, {"occ/CrankArm.brep", 2}, {"occ/MODERN_Sink_1.brep", 1}};
+  for (const auto& c : cases) {
+    const TopoDS_Shape shape = qvtest::DataShape(c.file);
+    ASSERT_FALSE(shape.IsNull()) << c.file;
+    MeshToItsSize(shape);
+    int seamed = 0;
+    for (const TopoDS_Face& face : Faces(shape)) {
+      if (!HasSeamTheSurfaceDoesNotReport(face)) continue;
+      ++seamed;
+      MeshPatch patch;
+      TopoDS_FaceAdaptor::FaceToPatch(face, &patch);
+      ASSERT_NE(patch.GetMesh(), nullptr) << c.file;
+      EXPECT_LT(patch.GetMesh()->GetVertexCount(), NodeCount(face)) << c.file;
+      EXPECT_EQ(VertexPairsWithin(*patch.GetMesh(), 1e-7), 0) << c.file;
+    }
+    EXPECT_EQ(seamed, c.faces) << c.file;
+  }
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -5,10 +6,14 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <GProp_GProps.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -16,6 +21,7 @@
 #include <TopoDS_Shell.hxx>
 #include <gp_Sphere.hxx>
 
+#include "OcctDataFiles.h"
 #include "shape/convert/TopoDS_ShellAdaptor.h"
 
 using namespace QV;
@@ -39,6 +45,18 @@ TopoDS_Shape FirstSolidOf(const std::string& file) {
   if (!BRepTools::Read(s, (std::string(QV_OCCT_DATA_DIR) + "/occ/" + file).c_str(), b)) return TopoDS_Shape();
   TopExp_Explorer ex(s, TopAbs_SOLID);
   return ex.More() ? ex.Current() : TopoDS_Shape();
+}
+
+double Volume(const TopoDS_Shape& s) {
+  GProp_GProps props;
+  BRepGProp::VolumeProperties(s, props);
+  return props.Mass();
+}
+
+std::vector<TopoDS_Shape> SolidsOf(const TopoDS_Shape& s) {
+  std::vector<TopoDS_Shape> solids;
+  for (TopExp_Explorer ex(s, TopAbs_SOLID); ex.More(); ex.Next()) solids.push_back(ex.Current());
+  return solids;
 }
 
 }  // namespace
@@ -125,8 +143,9 @@ TEST(TopoDS_ShellAdaptor, RaysLeaveAShapeOnlyOutwardsFromItsSurface) {
   EXPECT_NEAR(-1.0, line.Direction().X(), 1e-9);
 }
 
-TEST(TopoDS_ShellAdaptor, UndeterminedWhenNoFaceHoldsItsSurfacesMiddlePoint) {
-  // A band of a sphere near its pole: the middle of the surface's bounds is on the equator.
+TEST(TopoDS_ShellAdaptor, TheRayStartsOnTheFaceNotAtTheMiddleOfItsSurface) {
+  // A band of a sphere near its pole: the middle of the surface's bounds is on the equator, off
+  // the face; the ray starts in the middle of the band instead.
   Handle(Geom_SphericalSurface) sphere = new Geom_SphericalSurface(gp_Ax3(), 5.0);
   const TopoDS_Face band = BRepBuilderAPI_MakeFace(sphere, 0.0, 2 * M_PI, 1.0, 1.4, 1e-7).Face();
   BRep_Builder b;
@@ -134,11 +153,67 @@ TEST(TopoDS_ShellAdaptor, UndeterminedWhenNoFaceHoldsItsSurfacesMiddlePoint) {
   b.MakeShell(shell);
   b.Add(shell, band);
   gp_Lin line(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1));
-  EXPECT_FALSE(TopoDS_ShellAdaptor::GetExternalGeometricNormal(band, shell, line));
-  EXPECT_NEAR(-5.0, line.Location().X(), 1e-9);  // written all the same
-  EXPECT_EQ(ETri_Undetermined, TopoDS_ShellAdaptor::IsExternalNormals(shell));
-  TopoDS_Shape shape = shell;
-  const std::vector<TopAbs_Orientation> before = FaceOrientations(shape);
+  ASSERT_TRUE(TopoDS_ShellAdaptor::GetExternalGeometricNormal(band, shell, line));
+  EXPECT_NEAR(5.0 * std::sin(1.2), line.Location().Z(), 1e-9);
+  EXPECT_NEAR(1.0, line.Direction().Dot(gp_Vec(line.Location().XYZ()).Normalized()), 1e-9);  // outward
+  EXPECT_EQ(ETri_True, TopoDS_ShellAdaptor::IsExternalNormals(shell));
+
+  // Without faces nothing decides.
+  TopoDS_Shell empty;
+  b.MakeShell(empty);
+  EXPECT_EQ(ETri_Undetermined, TopoDS_ShellAdaptor::IsExternalNormals(empty));
+  TopoDS_Shape shape = empty;
   TopoDS_ShellAdaptor::EnsureExternalNormals(shape);
-  EXPECT_EQ(before, FaceOrientations(shape));
+  EXPECT_TRUE(FaceOrientations(shape).empty());
+}
+
+TEST(TopoDS_ShellAdaptor_Normals, ASolidWhoseSurfaceMiddlesLieOffItsFacesStaysOutward) {
+  // MODERN_Chair_1.brep solid 2: closed, valid, of volume +1035.11.
+  std::vector<TopoDS_Shape> solids = SolidsOf(qvtest::DataShape("occ/MODERN_Chair_1.brep"));
+  ASSERT_GT(solids.size(), 2u);
+  TopoDS_Shape solid = solids[2];
+  ASSERT_NEAR(1035.11, Volume(solid), 0.01);
+  EXPECT_EQ(ETri_True, TopoDS_ShellAdaptor::IsExternalNormals(solid));
+  TopoDS_ShellAdaptor::EnsureExternalNormals(solid);
+  EXPECT_NEAR(1035.11, Volume(solid), 0.01);
+}
+
+TEST(TopoDS_ShellAdaptor_Normals, AnApexWithoutNormalIsPassedOver) {
+  // A cone with its apex at the origin: no normal there, the test goes on without raising.
+  TopoDS_Shape cone = BRepPrimAPI_MakeCone(0.0, 3.0, 4.0).Shape();
+  ETri answer = ETri_Undetermined;
+  ASSERT_NO_THROW(answer = TopoDS_ShellAdaptor::IsExternalNormals(cone));
+  EXPECT_EQ(ETri_True, answer);
+  TopoDS_ShellAdaptor::SwapSides(cone);
+  EXPECT_EQ(ETri_False, TopoDS_ShellAdaptor::IsExternalNormals(cone));
+  TopoDS_ShellAdaptor::EnsureExternalNormals(cone);
+  EXPECT_GT(Volume(cone), 0.0);
+}
+
+TEST(TopoDS_ShellAdaptor_Normals, EverySolidOfTheDataFilesKeepsItsOutside) {
+  // Solids OCCT's classifier puts outside at infinity face outwards: EnsureExternalNormals leaves
+  // their volume positive, and turned inside out they are turned back.
+  int solids = 0;
+  for (const qvtest::DataFile& file : qvtest::ReadableDataFiles()) {
+    int index = 0;
+    for (TopoDS_Shape solid : SolidsOf(file.shape)) {
+      const std::string name = file.name + " solid " + std::to_string(index++);
+      BRepClass3d_SolidClassifier classifier(solid);
+      classifier.PerformInfinitePoint(1e-7);
+      if (classifier.State() != TopAbs_OUT) continue;
+      ++solids;
+      const double volume = Volume(solid);
+      ASSERT_GT(volume, 0.0) << name;
+      EXPECT_NE(ETri_False, TopoDS_ShellAdaptor::IsExternalNormals(solid)) << name;
+      TopoDS_ShellAdaptor::EnsureExternalNormals(solid);
+      EXPECT_NEAR(volume, Volume(solid), 1e-9 * volume) << name;
+
+      TopoDS_ShellAdaptor::SwapSides(solid);
+      const ETri swapped = TopoDS_ShellAdaptor::IsExternalNormals(solid);
+      EXPECT_NE(ETri_True, swapped) << name;
+      TopoDS_ShellAdaptor::EnsureExternalNormals(solid);
+      if (swapped == ETri_False) EXPECT_NEAR(volume, Volume(solid), 1e-9 * volume) << name;
+    }
+  }
+  EXPECT_GT(solids, 70);
 }
