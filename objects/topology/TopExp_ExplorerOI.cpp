@@ -1,14 +1,10 @@
 #include "objects/topology/TopExp_ExplorerOI.h"
 
-#include <ShapeExtend_Explorer.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopTools_HSequenceOfShape.hxx>
-
 #include "objects/core/MirrorEnums.h"
 #include "objects/topology/TopoDS_ShapeOI.h"
 #include "platform/com/HandOut.h"
 #include "platform/com/QiTable.h"
-#include "shape/convert/ShapeAdaptor.h"
+#include "shape/convert/SubShapeCount.h"
 
 namespace QV {
 
@@ -16,12 +12,6 @@ namespace {
 
 // "None" in the node types' numbering: count the direct children.
 constexpr TopAbs_ShapeEnumRV kNoType = 9;
-
-int CountMet(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) {
-  int n = 0;
-  for (TopExp_Explorer ex(shape, kind); ex.More(); ex.Next()) ++n;
-  return n;
-}
 
 }  // namespace
 
@@ -60,12 +50,7 @@ HRESULT TopExp_ExplorerOI::ShapeView(TopExp_ExplorerOI* self, REFIID iid, void**
 }
 
 int TopExp_ExplorerOI::GetSubShapeCount(const TopoDS_Shape& shape, TopAbs_ShapeEnumRV type) {
-  if (shape.IsNull()) return 0;
-  if (type != kNoType) return CountMet(shape, ToTopAbsShapeEnum(type));
-  if (shape.ShapeType() == TopAbs_COMPOUND)
-    return ShapeExtend_Explorer().SeqFromCompound(shape, Standard_False)->Length();
-  // A vertex has no child kind (TopAbs_SHAPE), which meets nothing.
-  return CountMet(shape, ShapeAdaptor::GetChildType(shape));
+  return type == kNoType ? SubShapeCount::Children(shape) : SubShapeCount::Occurrences(shape, ToTopAbsShapeEnum(type));
 }
 
 // --- IRV_TopExp_Explorer: not available yet.
