@@ -52,6 +52,7 @@ class QV_API TopoDS_ShapeOI : public WrapperObj {
   IRV_TopoDS_ShapeStubs<TopoDS_ShapeOI> m_xRV_TopoDS_Shape{this};
   IObject_TWStubs<TopoDS_ShapeOI> m_xObject_TW{this};
   TopoDS_Shape m_shape;
+  // Members die in reverse order: the outer object is given back before the owner.
   ComPtr<IUnknown> m_owner;
   ComPtr<IUnknown> m_outer;
 };

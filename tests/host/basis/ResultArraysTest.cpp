@@ -10,7 +10,7 @@
 
 using QV::RefObj;
 
-TEST(ResultArrays, DoubleSlotsReadAndWriteTheFilledValues) {
+TEST(ArrayDoubleOI, SlotsReadAndWriteTheFilledValues) {
   auto* arr = new QV::ArrayDoubleOI;
   arr->Add(1.5);
   arr->Add(-2.0);
@@ -41,7 +41,7 @@ TEST(ResultArrays, DoubleSlotsReadAndWriteTheFilledValues) {
   i->Release();
 }
 
-TEST(ResultArrays, IntAndBoolSlotsUseTheirWireTypes) {
+TEST(ArrayIntOI, SlotsUseTheirWireTypesLikeArrayBoolOI) {
   auto* ints = new QV::ArrayIntOI;
   ints->Add(-4);
   IArrayInt_QV* ii = nullptr;
@@ -70,7 +70,7 @@ TEST(ResultArrays, IntAndBoolSlotsUseTheirWireTypes) {
   bi->Release();
 }
 
-TEST(ResultArrays, AnIncomingArrayIsReachedThroughTheCheckedCast) {
+TEST(ArrayIntOI, AnIncomingArrayIsReachedThroughTheCheckedCast) {
   auto* arr = new QV::ArrayIntOI;
   IArrayInt_QV* i = nullptr;
   ASSERT_EQ(HandOut(arr, IID_IArrayInt_QV, &i), S_OK);
@@ -83,7 +83,7 @@ TEST(ResultArrays, AnIncomingArrayIsReachedThroughTheCheckedCast) {
   i->Release();
 }
 
-TEST(ResultArrays, SetSlotsReadTheHeldSet) {
+TEST(SetR1OI, SlotsReadTheHeldSet) {
   auto* obj = new QV::SetR1OI(true);
   ASSERT_NE(obj->GetSet(), nullptr);
   obj->GetSet()->AddRange(3.0, 1.0);
@@ -113,7 +113,7 @@ TEST(ResultArrays, SetSlotsReadTheHeldSet) {
   e->Release();
 }
 
-TEST(ResultArrays, ACopyHoldsItsOwnValuesAndStartsAtZero) {
+TEST(SetR1OI, ACopyHoldsItsOwnValuesAndStartsAtZeroLikeArrayDoubleOI) {
   QV::SetR1OI source(true);
   source.GetSet()->AddRange(0.0, 1.0);
   QV::SetR1OI copy(source);
