@@ -7,6 +7,8 @@
 // Parts are copied with their outer object: a copy forwards to the new object (the one it is a
 // member of, at the same place as in the source), never to the source, so the outer class can
 // leave its copy constructor and assignment to the compiler. Assigning a part changes nothing.
+// A part that forwards to an object it is not a member of cannot be copied so: copying one stops
+// the program, and its class writes its own copy constructor (or deletes it).
 #include <cstdint>
 #include <exception>
 
@@ -32,7 +34,7 @@ class InterfacePart : public Iface {
 
  private:
   // The outer object of a copy: the object that holds this part where the source's outer object
-  // holds the source part. A part that forwards elsewhere cannot be copied this way.
+  // holds the source part.
   Outer* SameOffset(const InterfacePart& source) const {
     const uintptr_t offset = reinterpret_cast<uintptr_t>(&source) - reinterpret_cast<uintptr_t>(source.m_outer);
     if (offset >= sizeof(Outer)) std::terminate();
