@@ -4,13 +4,15 @@
 #include "host/linalg/IFrame_QV.h"
 #include "interfaces/Identifiers.h"
 #include "platform/com/IUnknown.h"
+#include "platform/com/InterfacePart.h"
+#include "platform/com/Status.h"
 
 struct IShapeArray_QV;
 
 struct IBRepShape_QV : IUnknown {
   virtual HRESULT GetType(int* out) = 0;                              // 3
   virtual HRESULT GetLocation(IFrame** out) = 0;                      // 4
-  virtual HRESULT Reserved5() = 0;                                    // 5: 0x80004001
+  virtual HRESULT Reserved5() = 0;                                    // 5: E_NOTIMPL
   virtual HRESULT ListSubShapes(int type, IShapeArray_QV** out) = 0;  // 6
   virtual HRESULT ListAncestors(int type, IShapeArray_QV** out) = 0;  // 7
   // 1 (not -1) when the other node holds the same TShape.
@@ -26,4 +28,26 @@ struct IBRepShape_QV : IUnknown {
   virtual HRESULT SetColor(const float rgba[4]) = 0;                       // 17
   virtual HRESULT GetAppearance(VARIANT_BOOL create, IUnknown** out) = 0;  // 18
   virtual HRESULT DetachAppearance() = 0;                                  // 19
+};
+
+template <class Outer>
+struct IBRepShape_QVStubs : InterfacePart<Outer, IBRepShape_QV> {
+  using InterfacePart<Outer, IBRepShape_QV>::InterfacePart;
+  HRESULT GetType(int*) override { return E_NOTIMPL; }
+  HRESULT GetLocation(IFrame**) override { return E_NOTIMPL; }
+  HRESULT Reserved5() override { return E_NOTIMPL; }
+  HRESULT ListSubShapes(int, IShapeArray_QV**) override { return E_NOTIMPL; }
+  HRESULT ListAncestors(int, IShapeArray_QV**) override { return E_NOTIMPL; }
+  HRESULT IsPartner(IBRepShape_QV*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT IsSame(IBRepShape_QV*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT IsSameObject(IUnknown*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT GetHash(int*) override { return E_NOTIMPL; }
+  HRESULT GetTolerance(double*) override { return E_NOTIMPL; }
+  HRESULT IsValid(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT RemoveSubShape(IBRepShape_QV*) override { return E_NOTIMPL; }
+  HRESULT GetDimension(int*) override { return E_NOTIMPL; }
+  HRESULT GetColor(float[4]) override { return E_NOTIMPL; }
+  HRESULT SetColor(const float[4]) override { return E_NOTIMPL; }
+  HRESULT GetAppearance(VARIANT_BOOL, IUnknown**) override { return E_NOTIMPL; }
+  HRESULT DetachAppearance() override { return E_NOTIMPL; }
 };

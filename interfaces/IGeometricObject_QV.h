@@ -6,6 +6,8 @@
 #include "host/linalg/PointDirRecord.h"
 #include "interfaces/Identifiers.h"
 #include "platform/com/IUnknown.h"
+#include "platform/com/InterfacePart.h"
+#include "platform/com/Status.h"
 
 struct IGeometricObject_QV : IUnknown {
   // result 1 (not -1) when geometrically the same within tol, else 0.
@@ -31,4 +33,27 @@ struct IGeometricObject_QV : IUnknown {
   // Mirror about the plane normal to coordinate axis `axis` (0 X, 1 Y, 2 Z) at `offset`.
   virtual HRESULT MirrorCoordinatePlane(int axis, double offset) = 0;  // 19
   virtual HRESULT Mirror(const Plane_QV* plane) = 0;                   // 20
+};
+
+template <class Outer>
+struct IGeometricObject_QVStubs : InterfacePart<Outer, IGeometricObject_QV> {
+  using InterfacePart<Outer, IGeometricObject_QV>::InterfacePart;
+  HRESULT IsSameGeometricaly(IGeometricObject_QV*, double, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT IsSame(IGeometricObject_QV*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT CopyFrom(IGeometricObject_QV*) override { return E_NOTIMPL; }
+  HRESULT Clone(IUnknown**) override { return E_NOTIMPL; }
+  HRESULT Translate(const double[3]) override { return E_NOTIMPL; }
+  HRESULT Translate(double, double, double) override { return E_NOTIMPL; }
+  HRESULT Rotate(double, const double[3]) override { return E_NOTIMPL; }
+  HRESULT Rotate(double, double, double, double) override { return E_NOTIMPL; }
+  HRESULT RotateAboutAxis(double, const double[6]) override { return E_NOTIMPL; }
+  HRESULT RotateAboutAxis(double, double, double, double, double, double, double) override { return E_NOTIMPL; }
+  HRESULT Scale(const double[3], double) override { return E_NOTIMPL; }
+  HRESULT ScaleNonUniform(const double[3], double, double, double) override { return E_NOTIMPL; }
+  HRESULT TransformByFrame(IFrame_QV*) override { return E_NOTIMPL; }
+  HRESULT TransformByInverseFrame(IFrame_QV*) override { return E_NOTIMPL; }
+  HRESULT TransformFrameToFrame(IFrame_QV*, IFrame_QV*) override { return E_NOTIMPL; }
+  HRESULT TransformByFrame_18(IFrame_QV*) override { return E_NOTIMPL; }
+  HRESULT MirrorCoordinatePlane(int, double) override { return E_NOTIMPL; }
+  HRESULT Mirror(const Plane_QV*) override { return E_NOTIMPL; }
 };

@@ -3,6 +3,8 @@
 #include "host/linalg/XYZRecord.h"
 #include "interfaces/Identifiers.h"
 #include "platform/com/IUnknown.h"
+#include "platform/com/InterfacePart.h"
+#include "platform/com/Status.h"
 
 struct IRV_gp_Trsf;
 
@@ -32,4 +34,33 @@ struct IRV_Geom_Surface : IUnknown {
                      WXVect* d3u, WXVect* d3v, WXVect* d3uuv, WXVect* d3uvv) = 0;  // 21
   virtual HRESULT DN(double u, double v, int nu, int nv, WXVect* out) = 0;         // 22
   virtual HRESULT Value(double u, double v, WXVect* out) = 0;                      // 23
+};
+
+template <class Outer>
+struct IRV_Geom_SurfaceStubs : InterfacePart<Outer, IRV_Geom_Surface> {
+  using InterfacePart<Outer, IRV_Geom_Surface>::InterfacePart;
+  HRESULT UReverse() override { return E_NOTIMPL; }
+  HRESULT VReverse() override { return E_NOTIMPL; }
+  HRESULT TransformParameters(double*, double*, IRV_gp_Trsf*) override { return E_NOTIMPL; }
+  HRESULT Bounds(double*, double*, double*, double*) override { return E_NOTIMPL; }
+  HRESULT IsUClosed(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT IsVClosed(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT IsUPeriodic(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT UPeriod(double*) override { return E_NOTIMPL; }
+  HRESULT IsVPeriodic(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT VPeriod(double*) override { return E_NOTIMPL; }
+  HRESULT UIso(double, IUnknown**) override { return E_NOTIMPL; }
+  HRESULT VIso(double, IUnknown**) override { return E_NOTIMPL; }
+  HRESULT Continuity(int*) override { return E_NOTIMPL; }
+  HRESULT IsCNu(int, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT IsCNv(int, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT D0(double, double, WXVect*) override { return E_NOTIMPL; }
+  HRESULT D1(double, double, WXVect*, WXVect*, WXVect*) override { return E_NOTIMPL; }
+  HRESULT D2(double, double, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*) override { return E_NOTIMPL; }
+  HRESULT D3(double, double, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*,
+             WXVect*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT DN(double, double, int, int, WXVect*) override { return E_NOTIMPL; }
+  HRESULT Value(double, double, WXVect*) override { return E_NOTIMPL; }
 };

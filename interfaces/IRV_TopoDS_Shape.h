@@ -4,6 +4,8 @@
 // every copy of the shape shares.
 #include "interfaces/Identifiers.h"
 #include "platform/com/IUnknown.h"
+#include "platform/com/InterfacePart.h"
+#include "platform/com/Status.h"
 
 struct IRV_TopoDS_Shape : IUnknown {
   virtual HRESULT Location(IUnknown** out) = 0;                       // 3: a new host frame object
@@ -30,5 +32,35 @@ struct IRV_TopoDS_Shape : IUnknown {
   virtual HRESULT IsPartner(IUnknown* other, VARIANT_BOOL* out) = 0;  // 24
   virtual HRESULT IsSame(IUnknown* other, VARIANT_BOOL* out) = 0;     // 25
   virtual HRESULT IsEqual(IUnknown* other, VARIANT_BOOL* out) = 0;    // 26
-  virtual HRESULT Reserved27() = 0;                                   // 27: 0x80004001
+  virtual HRESULT Reserved27() = 0;                                   // 27: E_NOTIMPL
+};
+
+template <class Outer>
+struct IRV_TopoDS_ShapeStubs : InterfacePart<Outer, IRV_TopoDS_Shape> {
+  using InterfacePart<Outer, IRV_TopoDS_Shape>::InterfacePart;
+  HRESULT Location(IUnknown**) override { return E_NOTIMPL; }
+  HRESULT SetLocation(IUnknown*) override { return E_NOTIMPL; }
+  HRESULT Orientation(int*) override { return E_NOTIMPL; }
+  HRESULT SetOrientation(int) override { return E_NOTIMPL; }
+  HRESULT ShapeType(int*) override { return E_NOTIMPL; }
+  HRESULT Free(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT SetFree(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT Modified(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT SetModified(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT Orientable(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT SetOrientable(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT Closed(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT SetClosed(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT Infinite(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT SetInfinite(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT Convex(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT SetConvex(VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT Move(IUnknown*) override { return E_NOTIMPL; }
+  HRESULT Reverse() override { return E_NOTIMPL; }
+  HRESULT Complement() override { return E_NOTIMPL; }
+  HRESULT Compose(int) override { return E_NOTIMPL; }
+  HRESULT IsPartner(IUnknown*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT IsSame(IUnknown*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT IsEqual(IUnknown*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT Reserved27() override { return E_NOTIMPL; }
 };

@@ -4,6 +4,8 @@
 #include "interfaces/IBRepShape_QV.h"
 #include "interfaces/Identifiers.h"
 #include "platform/com/IUnknown.h"
+#include "platform/com/InterfacePart.h"
+#include "platform/com/Status.h"
 
 struct IShapeArray_QV : IUnknown {
   virtual HRESULT GetCount(int* out) = 0;  // 3
@@ -20,4 +22,19 @@ struct IShapeArray_QV : IUnknown {
   virtual HRESULT RemoveAt(int i) = 0;                          // 10
   virtual HRESULT Clear() = 0;                                  // 11
   virtual HRESULT Remove(IBRepShape_QV* shape) = 0;             // 12
+};
+
+template <class Outer>
+struct IShapeArray_QVStubs : InterfacePart<Outer, IShapeArray_QV> {
+  using InterfacePart<Outer, IShapeArray_QV>::InterfacePart;
+  HRESULT GetCount(int*) override { return E_NOTIMPL; }
+  HRESULT IsEmpty(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT Get(int, IBRepShape_QV**) override { return E_NOTIMPL; }
+  HRESULT Set(int, IBRepShape_QV*) override { return E_NOTIMPL; }
+  HRESULT Add(IBRepShape_QV*) override { return E_NOTIMPL; }
+  HRESULT Insert(int, IBRepShape_QV*) override { return E_NOTIMPL; }
+  HRESULT IndexOf(IBRepShape_QV*, int*) override { return E_NOTIMPL; }
+  HRESULT RemoveAt(int) override { return E_NOTIMPL; }
+  HRESULT Clear() override { return E_NOTIMPL; }
+  HRESULT Remove(IBRepShape_QV*) override { return E_NOTIMPL; }
 };

@@ -7,6 +7,8 @@
 #include "host/planar/I2DPointArray_QV.h"
 #include "interfaces/Identifiers.h"
 #include "platform/com/IUnknown.h"
+#include "platform/com/InterfacePart.h"
+#include "platform/com/Status.h"
 
 struct ICurve_QV;
 struct ICurve2d_QV;
@@ -46,4 +48,39 @@ struct IUVSurface_QV : IUnknown {
   virtual HRESULT GetSurfaceLocation(IUVSurface_QV* other, double tolerance, int samples,
                                      int* out) = 0;                  // 28
   virtual HRESULT GetFrame(const double uv[2], IUnknown** out) = 0;  // 29
+};
+
+template <class Outer>
+struct IUVSurface_QVStubs : InterfacePart<Outer, IUVSurface_QV> {
+  using InterfacePart<Outer, IUVSurface_QV>::InterfacePart;
+  HRESULT GetSurfaceType(int*) override { return E_NOTIMPL; }
+  HRESULT GetRange(VARIANT_BOOL, double*, double*) override { return E_NOTIMPL; }
+  HRESULT GetUVRange(double*) override { return E_NOTIMPL; }
+  HRESULT IsClosed(VARIANT_BOOL, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT IsPeriodic(VARIANT_BOOL, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT GetPeriod(VARIANT_BOOL, double*) override { return E_NOTIMPL; }
+  HRESULT GetIsoCurve(VARIANT_BOOL, double, IUnknown**) override { return E_NOTIMPL; }
+  HRESULT GetPoint(const double[2], WXVect*) override { return E_NOTIMPL; }
+  HRESULT GetNormal(const double[2], WXVect*) override { return E_NOTIMPL; }
+  HRESULT GetTangent(const double[2], VARIANT_BOOL, WXVect*) override { return E_NOTIMPL; }
+  HRESULT GetD1(const double[2], WXVect*, WXVect*, WXVect*) override { return E_NOTIMPL; }
+  HRESULT GetD2(const double[2], WXVect*, WXVect*, WXVect*, WXVect*, WXVect*, WXVect*) override { return E_NOTIMPL; }
+  HRESULT GetDN(const double[2], int, int, WXVect*) override { return E_NOTIMPL; }
+  HRESULT ProjectPoint(const double[3], double*) override { return E_NOTIMPL; }
+  HRESULT ProjectPointAll(const double[3], I2DPointArray_QV**) override { return E_NOTIMPL; }
+  HRESULT GetPCurve(ICurve_QV*, ICurve2d_QV**) override { return E_NOTIMPL; }
+  HRESULT GetPCurveInRange(ICurve_QV*, double, double, ICurve2d_QV**) override { return E_NOTIMPL; }
+  HRESULT IntersectSurface(IUVSurface_QV*, ICurveArray_QV**) override { return E_NOTIMPL; }
+  HRESULT IntersectCurve(ICurve_QV*, IPointArray_QV**, IPointArray_QV**, ICurveArray_QV**,
+                         I2DPointArray_QV**) override {
+    return E_NOTIMPL;
+  }
+  HRESULT ProjectCurve(ICurve_QV*, ICurve_QV**) override { return E_NOTIMPL; }
+  HRESULT ProjectCurve2d(ICurve_QV*, ICurve2d_QV**) override { return E_NOTIMPL; }
+  HRESULT GetRatioAtParams(const double[2], double*) override { return E_NOTIMPL; }
+  HRESULT GetParamsAtRatio(const double*, double*) override { return E_NOTIMPL; }
+  HRESULT GetPointLocation(const double[3], double, int*) override { return E_NOTIMPL; }
+  HRESULT GetCurveLocation(ICurve_QV*, double, int, int*) override { return E_NOTIMPL; }
+  HRESULT GetSurfaceLocation(IUVSurface_QV*, double, int, int*) override { return E_NOTIMPL; }
+  HRESULT GetFrame(const double[2], IUnknown**) override { return E_NOTIMPL; }
 };

@@ -1,7 +1,9 @@
 #pragma once
 // Interface identifiers of the module's own interfaces, in one place so that no value is bound to
-// two names. Each entry X(Name, text) defines `inline constexpr GUID IID_Name`; the same list gives
-// the table kModuleIdentifiers for lookups and checks.
+// two names. Each entry X(Name, text) declares the interface `Name` and defines its identifier
+// `IID_Name`, of type Iid<Name>, which IidOf<Name>() gives (QV_INTERFACE_IID); the same list gives
+// the table kModuleIdentifiers for lookups and checks. An interface is declared in its own header
+// under interfaces/, with its stub base beside it.
 //
 // Identifiers of the host and platform layers are defined by those layers, not here:
 //   com:      IID_IUnknown, IID_ImplPointer                                  (platform/com/Guid.h)
@@ -153,9 +155,7 @@
   X(IUVSurface_QV, "{43F30623-6F90-463C-8297-4A4A8F33C71B}")                  \
   X(IWireArrayToSurfaceBuilder_QV, "{36B3C24F-16D3-492E-A3CF-1648DEB50254}")
 
-#define QV_DEFINE_IID(name, text) inline constexpr GUID IID_##name = ParseGuid(text);
-QV_MODULE_IDENTIFIERS(QV_DEFINE_IID)
-#undef QV_DEFINE_IID
+QV_MODULE_IDENTIFIERS(QV_INTERFACE_IID)
 
 struct ModuleIdentifier {
   const char* name;  // the interface name, without the IID_ prefix

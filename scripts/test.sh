@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then builds and runs every test twice: a debug build with assertions,
-# and a build under AddressSanitizer and UndefinedBehaviorSanitizer (any finding fails).
+# and a build under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer (any finding
+# fails; the leaks kept on purpose are listed in tests/lsan.supp).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$root/scripts/install-deps.sh"
 
-# Leak detection stays off: some counts are kept as the host protocol states them.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 run() {

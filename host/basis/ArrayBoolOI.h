@@ -6,23 +6,21 @@
 #include <vector>
 
 #include "host/basis/IArrayBool_QV.h"
-#include "host/basis/RefObj.h"
 #include "host/basis/ResultArrayPart.h"
+#include "host/basis/WrapperObj.h"
 
 namespace QV {
 
-class QV_API ArrayBoolOI : public RefObj {
+class QV_API ArrayBoolOI : public WrapperObj {
  public:
-  ArrayBoolOI();
-  ArrayBoolOI(const ArrayBoolOI& other);
-  ArrayBoolOI& operator=(const ArrayBoolOI& other);
+  ArrayBoolOI() = default;
   ~ArrayBoolOI() override;
 
   HRESULT QueryInterface(REFIID iid, void** out) override;
   void Add(bool value) { values.push_back(value); }
 
  private:
-  using XArrayBool_QV = ResultArrayPart<ArrayBoolOI, IArrayBool_QV, bool, VARIANT_BOOL>;
+  using XArrayBool_QV = ResultArrayPart<IArrayBool_QVStubs<ArrayBoolOI>, bool, VARIANT_BOOL>;
   XArrayBool_QV m_xArrayBool_QV{this};
 
  public:

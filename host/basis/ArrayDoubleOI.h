@@ -6,23 +6,21 @@
 #include <vector>
 
 #include "host/basis/IArrayDouble_QV.h"
-#include "host/basis/RefObj.h"
 #include "host/basis/ResultArrayPart.h"
+#include "host/basis/WrapperObj.h"
 
 namespace QV {
 
-class QV_API ArrayDoubleOI : public RefObj {
+class QV_API ArrayDoubleOI : public WrapperObj {
  public:
-  ArrayDoubleOI();
-  ArrayDoubleOI(const ArrayDoubleOI& other);
-  ArrayDoubleOI& operator=(const ArrayDoubleOI& other);
+  ArrayDoubleOI() = default;
   ~ArrayDoubleOI() override;
 
   HRESULT QueryInterface(REFIID iid, void** out) override;
   void Add(double value) { values.push_back(value); }
 
  private:
-  using XArrayDouble_QV = ResultArrayPart<ArrayDoubleOI, IArrayDouble_QV, double, double>;
+  using XArrayDouble_QV = ResultArrayPart<IArrayDouble_QVStubs<ArrayDoubleOI>, double, double>;
   XArrayDouble_QV m_xArrayDouble_QV{this};
 
  public:

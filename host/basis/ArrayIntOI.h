@@ -6,23 +6,21 @@
 #include <vector>
 
 #include "host/basis/IArrayInt_QV.h"
-#include "host/basis/RefObj.h"
 #include "host/basis/ResultArrayPart.h"
+#include "host/basis/WrapperObj.h"
 
 namespace QV {
 
-class QV_API ArrayIntOI : public RefObj {
+class QV_API ArrayIntOI : public WrapperObj {
  public:
-  ArrayIntOI();
-  ArrayIntOI(const ArrayIntOI& other);
-  ArrayIntOI& operator=(const ArrayIntOI& other);
+  ArrayIntOI() = default;
   ~ArrayIntOI() override;
 
   HRESULT QueryInterface(REFIID iid, void** out) override;
   void Add(int32_t value) { values.push_back(value); }
 
  private:
-  using XArrayInt_QV = ResultArrayPart<ArrayIntOI, IArrayInt_QV, int32_t, int>;
+  using XArrayInt_QV = ResultArrayPart<IArrayInt_QVStubs<ArrayIntOI>, int32_t, int>;
   XArrayInt_QV m_xArrayInt_QV{this};
 
  public:

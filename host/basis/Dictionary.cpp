@@ -2,22 +2,15 @@
 
 #include <cstring>
 
-#include "platform/com/ComPtr.h"
+#include "platform/com/ImplCast.h"
 
 namespace QV {
 
-Dictionary::Dictionary(const Dictionary& other) : RefObj(other), m_items(other.m_items) {}
-
-Dictionary& Dictionary::operator=(const Dictionary& other) {
-  m_items = other.m_items;
-  return *this;
-}
-
 HRESULT Dictionary::QueryInterface(REFIID iid, void** out) {
   static const QiTable<Dictionary> table{
-      QiPart<Dictionary, &Dictionary::m_xDictionary>(IID_IDictionary_QV),
-      QiPart<Dictionary, &Dictionary::m_xDictionary>(IID_IUnknown),
-      QiSelf<Dictionary>(),
+      QiPart<&Dictionary::m_xDictionary>(IID_IDictionary_QV),
+      QiPart<&Dictionary::m_xDictionary>(IID_IUnknown),
+      QiSelf(),
   };
   return table.Query(this, iid, out);
 }
@@ -85,13 +78,8 @@ const char* Dictionary::GetKeyAt(int index) const {
   return m_items[size_t(index)].first.c_str();
 }
 
-Dictionary* DictionaryOf(IUnknown* p) {
-  if (!p) return nullptr;
-  ComPtr<IUnknown> q;
-  if (p->QueryInterface(IID_IDictionary_QV, q.Out()) != S_OK || !q) return nullptr;
-  void* raw = nullptr;
-  if (q->QueryInterface(IID_ImplPointer, &raw) != S_OK || !raw) return nullptr;
-  return dynamic_cast<Dictionary*>(static_cast<RefObj*>(raw));
+Dictionary* DictionaryOf(IUnknown* p, ComPtr<IUnknown>& keep) {
+  return ImplCast<Dictionary>(p, IID_IDictionary_QV, keep);
 }
 
 // --- IDictionary_QV -------------------------------------------------------------------------

@@ -10,7 +10,6 @@
 #include "host/basis/ETri.h"
 #include "host/basis/IDictionary_QV.h"
 #include "host/basis/RefObj.h"
-#include "platform/com/InterfacePart.h"
 
 namespace QV {
 
@@ -30,9 +29,8 @@ class QV_API Dictionary : public RefObj {
   static constexpr int32_t kMissingInt = 0x7fffffff;
   static constexpr double kMissingDouble = 1e307;  // callers test >= 1e306
 
+  // The creation reference (count 1); a copy is a new dictionary with the same values.
   Dictionary() = default;
-  Dictionary(const Dictionary& other);
-  Dictionary& operator=(const Dictionary& other);
 
   HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -81,9 +79,8 @@ class QV_API Dictionary : public RefObj {
     return v && std::holds_alternative<T>(*v) ? std::get<T>(*v) : missing;
   }
 
-  class XDictionary_QV : public InterfacePart<Dictionary, IDictionary_QV> {
-   public:
-    using InterfacePart::InterfacePart;
+  struct XDictionary_QV : IDictionary_QVStubs<Dictionary> {
+    using IDictionary_QVStubs::IDictionary_QVStubs;
     HRESULT SetString(const char* key, const char* value) override;
     HRESULT GetString(const char* key, BSTR* out) override;
     HRESULT SetInt(const char* key, int value) override;
@@ -111,8 +108,9 @@ class QV_API Dictionary : public RefObj {
   XDictionary_QV m_xDictionary{this};
 };
 
-// Reaches the Dictionary behind an interface only after it has answered IDictionary_QV.
-// Null when the object is not a host dictionary.
-QV_API Dictionary* DictionaryOf(IUnknown* p);
+// The Dictionary behind an interface, reached through its IDictionary_QV answer (the checked
+// unwrap, ImplCast); `keep` holds that answer while the caller uses the dictionary. Null when the
+// object is not a host dictionary.
+QV_API Dictionary* DictionaryOf(IUnknown* p, ComPtr<IUnknown>& keep);
 
 }  // namespace QV

@@ -50,7 +50,7 @@ class QV_API DynaModule : public CObject {
   virtual bool Execute(QC& context);
   // Host: null.
   virtual void* Upgrade(CObject* item, QC& context);
-  // Host: recorded; answers the set status (0x80004002 unless set) and writes the set result
+  // Host: recorded; answers the set status (E_NOINTERFACE unless set) and writes the set result
   // into the context's result slot only when that status is 0.
   virtual HRESULT GetInterface(QC& context);
 

@@ -1,6 +1,9 @@
 #pragma once
-// A host array of doubles. Null out-pointer: 0x8002000F; index outside [0, count): 0x8002000B.
+// A host array of doubles. Null out-pointer: DISP_E_PARAMNOTOPTIONAL; index outside [0, count):
+// DISP_E_BADINDEX.
 #include "platform/com/IUnknown.h"
+#include "platform/com/InterfacePart.h"
+#include "platform/com/Status.h"
 
 struct IArrayDouble_QV : IUnknown {
   virtual HRESULT GetCount(int* out) = 0;              // 3
@@ -10,4 +13,14 @@ struct IArrayDouble_QV : IUnknown {
   virtual HRESULT Clear() = 0;                         // 7
 };
 
-inline constexpr GUID IID_IArrayDouble_QV = ParseGuid("{E5956E91-189F-4554-9CDC-AF2DEB9F4741}");
+QV_INTERFACE_IID(IArrayDouble_QV, "{E5956E91-189F-4554-9CDC-AF2DEB9F4741}")
+
+template <class Outer>
+struct IArrayDouble_QVStubs : InterfacePart<Outer, IArrayDouble_QV> {
+  using InterfacePart<Outer, IArrayDouble_QV>::InterfacePart;
+  HRESULT GetCount(int*) override { return E_NOTIMPL; }
+  HRESULT GetAt(int, double*) override { return E_NOTIMPL; }
+  HRESULT SetAt(int, double) override { return E_NOTIMPL; }
+  HRESULT Add(double) override { return E_NOTIMPL; }
+  HRESULT Clear() override { return E_NOTIMPL; }
+};

@@ -3,6 +3,8 @@
 // host because ObjectQV::GetOiType calls it.
 #include "host/basis/IDictionary_QV.h"
 #include "platform/com/IUnknown.h"
+#include "platform/com/InterfacePart.h"
+#include "platform/com/Status.h"
 
 struct IObject_QV : IUnknown {
   virtual HRESULT IsSame(IUnknown* other, VARIANT_BOOL* result) = 0;                              // 3
@@ -13,4 +15,15 @@ struct IObject_QV : IUnknown {
   virtual HRESULT Execute(const char* command, IDictionary_QV* dict, VARIANT_BOOL* handled) = 0;  // 8
 };
 
-inline constexpr GUID IID_IObject_QV = ParseGuid("{9E149CE4-CB18-4744-98B6-DE29072FD095}");
+QV_INTERFACE_IID(IObject_QV, "{9E149CE4-CB18-4744-98B6-DE29072FD095}")
+
+template <class Outer>
+struct IObject_QVStubs : InterfacePart<Outer, IObject_QV> {
+  using InterfacePart<Outer, IObject_QV>::InterfacePart;
+  HRESULT IsSame(IUnknown*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT IsEqual(IUnknown*, IDictionary_QV*, int*) override { return E_NOTIMPL; }
+  HRESULT GetHash(unsigned int*) override { return E_NOTIMPL; }
+  HRESULT CopyFrom(IUnknown*) override { return E_NOTIMPL; }
+  HRESULT Clone(IUnknown**) override { return E_NOTIMPL; }
+  HRESULT Execute(const char*, IDictionary_QV*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+};

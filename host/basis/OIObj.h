@@ -1,24 +1,20 @@
 #pragma once
 // A counted base of wrapper objects that may keep an owner alive: the owner gets one reference
-// from this object, given back when the object dies. Every constructor leaves the count at 0.
-#include "host/basis/RefObj.h"
+// from this object (copies included), given back when the object dies. The count starts at 0.
+#include "host/basis/WrapperObj.h"
 
 namespace QV {
 
-class QV_API OIObj : public RefObj {
+class QV_API OIObj : public WrapperObj {
  public:
-  OIObj();
-  explicit OIObj(RefObj* owner);
-  // Refers to the same owner and takes its own reference on it.
-  OIObj(const OIObj& other);
-  // Takes a reference on other's owner and gives back the one it held before.
-  OIObj& operator=(const OIObj& other);
+  OIObj() = default;
+  explicit OIObj(RefObj* owner) : m_owner(owner) {}
   ~OIObj() override;
 
-  RefObj* GetOwner() const { return m_owner; }
+  RefObj* GetOwner() const { return m_owner.Get(); }
 
  private:
-  RefObj* m_owner = nullptr;
+  RefPtr<RefObj> m_owner;
 };
 
 }  // namespace QV

@@ -17,10 +17,11 @@ ObjectQV* ObjectQV::Clone() { return nullptr; }
 
 std::string ObjectQV::GetOiType(IUnknown* p) {
   if (!p) return std::string();
-  ComPtr<IObject_QV> obj;
-  if (p->QueryInterface(IID_IObject_QV, obj.Out()) != S_OK || !obj) return std::string();
-  // A local dictionary keeps its creation reference, so the callee's counting never deletes it.
+  ComPtr<IObject_QV> obj = QueryAs<IObject_QV>(p);
+  if (!obj) return std::string();
+  // Built on the stack, so marked by-value: no counting by the callee can delete it.
   Dictionary dict;
+  dict.SetByVal();
   VARIANT_BOOL handled = 0;
   const HRESULT hr = obj->Execute("GetOiType", dict.Interface(), &handled);
   if (hr != S_OK || !handled) return std::string();

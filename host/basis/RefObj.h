@@ -4,6 +4,7 @@
 // AddRef). A RefObj is never an IUnknown.
 #include <cstdint>
 
+#include "platform/com/ComPtr.h"
 #include "platform/com/Export.h"
 #include "platform/com/Guid.h"
 #include "platform/com/QiTable.h"
@@ -13,14 +14,14 @@ namespace QV {
 
 class QV_API RefObj {
  public:
-  // Count 1: the creation reference. Wrappers call Construct at the end of their constructors.
+  // Count 1: the creation reference. Objects made for a caller start at 0 instead (WrapperObj).
   RefObj();
   // A new object: count 1 and no by-value mark; nothing of the source's counting state is copied.
   RefObj(const RefObj&);
   // The target keeps its own count and mark.
   RefObj& operator=(const RefObj&) { return *this; }
 
-  // Base answer: null out 0x8002000F; otherwise null and 0x80004002.
+  // Base answer: null out DISP_E_PARAMNOTOPTIONAL; otherwise null and E_NOINTERFACE.
   virtual HRESULT QueryInterface(REFIID iid, void** out);
   // Count - 1 (never below 0); at 0 the object is destroyed unless it is marked by-value.
   virtual ULONG Release();
@@ -37,32 +38,32 @@ class QV_API RefObj {
   static int64_t LiveCount();
   static bool IsLive(const void* p);
 
- protected:
-  // Count 0: a result object whose first QueryInterface gives the caller its reference.
+ private:
+  friend class WrapperObj;
+  // Count 0: an object whose first QueryInterface gives its caller the one reference.
   void Construct() { m_count = 0; }
 
- private:
   int32_t m_count;
   uint8_t m_byVal;
 };
+
+// A counted pointer to a host object: the same holder as for interfaces (AddRef on copy, Release
+// on destruction), for a RefObj or a class derived from it.
+template <class T>
+using RefPtr = ComPtr<T>;
 
 // The implementation-pointer answer of objects that answer it with themselves.
 template <class Outer>
 void* QiImplSelf(Outer* o) {
   return static_cast<void*>(static_cast<RefObj*>(o));
 }
-template <class Outer>
-constexpr QiEntry<Outer> QiSelf() {
-  return QiImpl<Outer>(&QiImplSelf<Outer>);
-}
-// A base entry that runs the QueryInterface of class Base.
-template <class Outer, class Base>
-HRESULT QiCallBase(Outer* o, REFIID iid, void** out) {
-  return o->Base::QueryInterface(iid, out);
-}
-template <class Outer, class Base>
-constexpr QiEntry<Outer> QiBaseClass() {
-  return QiBase<Outer>(&QiCallBase<Outer, Base>);
-}
+struct QiSelfMaker {
+  template <class Outer>
+  constexpr QiEntry<Outer> Make() const {
+    return QiImpl<Outer>(&QiImplSelf<Outer>);
+  }
+};
+// The table entry of the implementation-pointer identifier, answered with the object itself.
+constexpr qi_detail::Deferred<QiSelfMaker> QiSelf() { return {{}}; }
 
 }  // namespace QV

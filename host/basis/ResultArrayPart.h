@@ -1,18 +1,18 @@
 #pragma once
-// The interface part shared by the host's result arrays: count, indexed read and write, append
-// and clear over the outer object's public `values`. Null out-pointer: 0x8002000F; index outside
-// [0, count): 0x8002000B. Booleans leave as -1/0 and enter as "non-zero is true".
+// The interface part shared by the host's result arrays, on the stub base of the array's
+// interface: count, indexed read and write, append and clear over the outer object's public
+// `values`. Null out-pointer: DISP_E_PARAMNOTOPTIONAL; index outside [0, count): DISP_E_BADINDEX.
+// Booleans leave as -1/0 and enter as "non-zero is true".
 #include <type_traits>
 
-#include "platform/com/InterfacePart.h"
 #include "platform/com/Status.h"
 
 namespace QV {
 
-template <class Outer, class Iface, class Elem, class Wire>
-class ResultArrayPart : public InterfacePart<Outer, Iface> {
+template <class Stubs, class Elem, class Wire>
+class ResultArrayPart : public Stubs {
  public:
-  using InterfacePart<Outer, Iface>::InterfacePart;
+  using Stubs::Stubs;
 
   HRESULT GetCount(int* out) override {
     if (!out) return DISP_E_PARAMNOTOPTIONAL;

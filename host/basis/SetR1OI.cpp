@@ -2,11 +2,9 @@
 
 namespace QV {
 
-SetR1OI::SetR1OI(bool own) : m_set(own ? new SetR1 : nullptr) { Construct(); }
+SetR1OI::SetR1OI(bool own) : m_set(own ? new SetR1 : nullptr) {}
 
-SetR1OI::SetR1OI(const SetR1OI& other) : RefObj(other), m_set(other.m_set ? new SetR1(*other.m_set) : nullptr) {
-  Construct();
-}
+SetR1OI::SetR1OI(const SetR1OI& other) : WrapperObj(other), m_set(other.m_set ? new SetR1(*other.m_set) : nullptr) {}
 
 SetR1OI& SetR1OI::operator=(const SetR1OI& other) {
   if (&other != this) {
@@ -21,9 +19,9 @@ SetR1OI::~SetR1OI() { delete m_set; }
 
 HRESULT SetR1OI::QueryInterface(REFIID iid, void** out) {
   static const QiTable<SetR1OI> table{
-      QiPart<SetR1OI, &SetR1OI::m_xSetR1_QV>(IID_ISetR1_QV),
-      QiPart<SetR1OI, &SetR1OI::m_xSetR1_QV>(IID_IUnknown),
-      QiSelf<SetR1OI>(),
+      QiPart<&SetR1OI::m_xSetR1_QV>(IID_ISetR1_QV),
+      QiPart<&SetR1OI::m_xSetR1_QV>(IID_IUnknown),
+      QiSelf(),
   };
   return table.Query(this, iid, out);
 }

@@ -2,13 +2,12 @@
 // A result set of intervals. Made with count 0 and handed out by QueryInterface; answers the
 // implementation-pointer identifier with itself.
 #include "host/basis/ISetR1_QV.h"
-#include "host/basis/RefObj.h"
 #include "host/basis/SetR1.h"
-#include "platform/com/InterfacePart.h"
+#include "host/basis/WrapperObj.h"
 
 namespace QV {
 
-class QV_API SetR1OI : public RefObj {
+class QV_API SetR1OI : public WrapperObj {
  public:
   // With own, the object holds a new empty set of its own; without, it holds none.
   explicit SetR1OI(bool own = true);
@@ -21,9 +20,8 @@ class QV_API SetR1OI : public RefObj {
   SetR1* GetSet() const { return m_set; }
 
  private:
-  class XSetR1_QV : public InterfacePart<SetR1OI, ISetR1_QV> {
-   public:
-    using InterfacePart::InterfacePart;
+  struct XSetR1_QV : ISetR1_QVStubs<SetR1OI> {
+    using ISetR1_QVStubs::ISetR1_QVStubs;
     HRESULT GetRangeCount(int* out) override;
     HRESULT GetRange(int index, double* lower, double* upper) override;
     HRESULT GetSingletonCount(int64_t* out) override;

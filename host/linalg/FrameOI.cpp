@@ -1,6 +1,6 @@
 #include "host/linalg/FrameOI.h"
 
-#include "platform/com/ComPtr.h"
+#include "platform/com/ImplCast.h"
 
 namespace QV {
 
@@ -9,9 +9,9 @@ void* FramePointer(FrameOI* o) { return o->GetFrame(); }
 bool ValidIndex(int i) { return i >= 0 && i <= 2; }
 }  // namespace
 
-FrameOI::FrameOI(int) : m_frame(new Frame), m_owned(true) { Construct(); }
+FrameOI::FrameOI(int) : m_frame(new Frame), m_owned(true) {}
 
-FrameOI::FrameOI(Frame& frame) : m_frame(&frame), m_owned(false) { Construct(); }
+FrameOI::FrameOI(Frame& frame) : m_frame(&frame), m_owned(false) {}
 
 FrameOI::~FrameOI() {
   if (m_owned) delete m_frame;
@@ -19,25 +19,18 @@ FrameOI::~FrameOI() {
 
 HRESULT FrameOI::QueryInterface(REFIID iid, void** out) {
   static const QiTable<FrameOI> table{
-      QiPart<FrameOI, &FrameOI::m_xFrame>(IID_IFrame_QV),
-      QiPart<FrameOI, &FrameOI::m_xFrame>(IID_IFrame_QV2),
-      QiPart<FrameOI, &FrameOI::m_xFrame>(IID_IFrame),
-      QiPart<FrameOI, &FrameOI::m_xFrame>(IID_IFrame_QV4),
-      QiPart<FrameOI, &FrameOI::m_xFrame>(IID_IFrame_QV5),
-      QiPart<FrameOI, &FrameOI::m_xFrame>(IID_IUnknown),
-      QiImpl<FrameOI>(&FramePointer),
+      QiPart<&FrameOI::m_xFrame>(IID_IFrame_QV),
+      QiPart<&FrameOI::m_xFrame>(IID_IFrame_QV2),
+      QiPart<&FrameOI::m_xFrame>(IID_IFrame),
+      QiPart<&FrameOI::m_xFrame>(IID_IFrame_QV4),
+      QiPart<&FrameOI::m_xFrame>(IID_IFrame_QV5),
+      QiPart<&FrameOI::m_xFrame>(IID_IUnknown),
+      QiImpl(&FramePointer),
   };
   return table.Query(this, iid, out);
 }
 
-Frame* FrameOI::GetFrame(IUnknown* p) {
-  if (!p) return nullptr;
-  ComPtr<IUnknown> probe;
-  if (p->QueryInterface(IID_IFrame_QV, probe.Out()) != S_OK || !probe) return nullptr;
-  void* raw = nullptr;
-  if (probe->QueryInterface(IID_ImplPointer, &raw) != S_OK) return nullptr;
-  return static_cast<Frame*>(raw);
-}
+Frame* FrameOI::GetFrame(IUnknown* p, ComPtr<IUnknown>& keep) { return HostCast<Frame>(p, IID_IFrame_QV, keep); }
 
 HRESULT FrameOI::XFrame_QV::GetOrigin(double out[3]) {
   if (!out) return DISP_E_PARAMNOTOPTIONAL;

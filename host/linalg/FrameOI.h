@@ -2,14 +2,14 @@
 // The counted object of a Frame. It answers IUnknown and all five host frame identifiers with its
 // one IFrame_QV part; the implementation-pointer identifier gives the Frame*, not the object.
 // Count 0 after construction: the first QueryInterface gives the caller its reference.
-#include "host/basis/RefObj.h"
+#include "host/basis/WrapperObj.h"
 #include "host/linalg/Frame.h"
 #include "host/linalg/IFrame_QV.h"
-#include "platform/com/InterfacePart.h"
+#include "platform/com/ComPtr.h"
 
 namespace QV {
 
-class QV_API FrameOI : public RefObj {
+class QV_API FrameOI : public WrapperObj {
  public:
   // Owns a new identity frame for the creator to fill (the host passes 1; there is nothing to
   // borrow, so every value owns one).
@@ -25,15 +25,15 @@ class QV_API FrameOI : public RefObj {
   Frame* GetFrame() { return m_frame; }
   IFrame_QV* Interface() { return &m_xFrame; }
 
-  // The frame behind an interface pointer: p is asked for IFrame_QV, that part for the
-  // implementation pointer, and the probe reference is given back. Null for null p or when either
+  // The frame behind an interface pointer: p is asked for IFrame_QV and that answer for the
+  // implementation pointer (HostCast). `keep` holds the answer until the caller is done with the
+  // frame, which may belong to a tear-off that nobody else holds. Null for null p or when either
   // step fails.
-  static Frame* GetFrame(IUnknown* p);
+  static Frame* GetFrame(IUnknown* p, ComPtr<IUnknown>& keep);
 
  private:
-  class XFrame_QV : public InterfacePart<FrameOI, IFrame_QV> {
-   public:
-    using InterfacePart::InterfacePart;
+  struct XFrame_QV : IFrame_QVStubs<FrameOI> {
+    using IFrame_QVStubs::IFrame_QVStubs;
     HRESULT GetOrigin(double out[3]) override;
     HRESULT SetOrigin(const double origin[3]) override;
     HRESULT Reset() override;

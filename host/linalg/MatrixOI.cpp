@@ -4,9 +4,9 @@ namespace QV {
 
 HRESULT MatrixOI::QueryInterface(REFIID iid, void** out) {
   static const QiTable<MatrixOI> table{
-      QiPart<MatrixOI, &MatrixOI::m_xMatrix>(IID_IMatrix_QV),
-      QiPart<MatrixOI, &MatrixOI::m_xMatrix>(IID_IUnknown),
-      QiSelf<MatrixOI>(),
+      QiPart<&MatrixOI::m_xMatrix>(IID_IMatrix_QV),
+      QiPart<&MatrixOI::m_xMatrix>(IID_IUnknown),
+      QiSelf(),
   };
   return table.Query(this, iid, out);
 }

@@ -1,16 +1,15 @@
 #pragma once
 // The counted object of a Mat. Answers IMatrix_QV, IUnknown and the implementation pointer
 // (itself). Count 0 after construction.
-#include "host/basis/RefObj.h"
+#include "host/basis/WrapperObj.h"
 #include "host/linalg/IMatrix_QV.h"
 #include "host/linalg/Mat.h"
-#include "platform/com/InterfacePart.h"
 
 namespace QV {
 
-class QV_API MatrixOI : public RefObj {
+class QV_API MatrixOI : public WrapperObj {
  public:
-  MatrixOI() { Construct(); }
+  MatrixOI() = default;
   MatrixOI(const MatrixOI&) = delete;
   MatrixOI& operator=(const MatrixOI&) = delete;
 
@@ -20,9 +19,8 @@ class QV_API MatrixOI : public RefObj {
   IMatrix_QV* Interface() { return &m_xMatrix; }
 
  private:
-  class XMatrix_QV : public InterfacePart<MatrixOI, IMatrix_QV> {
-   public:
-    using InterfacePart::InterfacePart;
+  struct XMatrix_QV : IMatrix_QVStubs<MatrixOI> {
+    using IMatrix_QVStubs::IMatrix_QVStubs;
     HRESULT GetDimensions(int* rows, int* cols) override;
     HRESULT Resize(int rows, int cols) override;
     HRESULT GetElem(int i, int j, double* out) override;

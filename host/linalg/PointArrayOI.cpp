@@ -2,15 +2,15 @@
 
 namespace QV {
 
-PointArrayOI::PointArrayOI(bool own) : m_array(own ? new PointArray : nullptr) { Construct(); }
+PointArrayOI::PointArrayOI(bool own) : m_array(own ? new PointArray : nullptr) {}
 
 PointArrayOI::~PointArrayOI() { delete m_array; }
 
 HRESULT PointArrayOI::QueryInterface(REFIID iid, void** out) {
   static const QiTable<PointArrayOI> table{
-      QiPart<PointArrayOI, &PointArrayOI::m_xPointArray>(IID_IPointArray_QV),
-      QiPart<PointArrayOI, &PointArrayOI::m_xPointArray>(IID_IUnknown),
-      QiSelf<PointArrayOI>(),
+      QiPart<&PointArrayOI::m_xPointArray>(IID_IPointArray_QV),
+      QiPart<&PointArrayOI::m_xPointArray>(IID_IUnknown),
+      QiSelf(),
   };
   return table.Query(this, iid, out);
 }

@@ -1,14 +1,13 @@
 #pragma once
 // The counted object of a PointArray. Answers IPointArray_QV, IUnknown and the implementation
 // pointer (itself). Count 0 after construction.
-#include "host/basis/RefObj.h"
+#include "host/basis/WrapperObj.h"
 #include "host/linalg/IPointArray_QV.h"
 #include "host/linalg/PointArray.h"
-#include "platform/com/InterfacePart.h"
 
 namespace QV {
 
-class QV_API PointArrayOI : public RefObj {
+class QV_API PointArrayOI : public WrapperObj {
  public:
   // true: holds a new empty array; false: none.
   explicit PointArrayOI(bool own);
@@ -23,9 +22,8 @@ class QV_API PointArrayOI : public RefObj {
   IPointArray_QV* Interface() { return &m_xPointArray; }
 
  private:
-  class XPointArray_QV : public InterfacePart<PointArrayOI, IPointArray_QV> {
-   public:
-    using InterfacePart::InterfacePart;
+  struct XPointArray_QV : IPointArray_QVStubs<PointArrayOI> {
+    using IPointArray_QVStubs::IPointArray_QVStubs;
     HRESULT GetCount(int* out) override;
     HRESULT GetPoint(int index, WXVect* out) override;
     HRESULT SetPoint(int index, const WXPoint* p) override;

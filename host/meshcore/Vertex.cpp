@@ -5,13 +5,13 @@
 
 namespace QV {
 
-Vertex::Vertex() : m_normals(1) { Construct(); }
+Vertex::Vertex() : m_normals(1) {}
 
-Vertex::Vertex(double x, double y, double z) : m_point(x, y, z), m_normals(1) { Construct(); }
+Vertex::Vertex(double x, double y, double z) : m_point(x, y, z), m_normals(1) {}
 
-Vertex::Vertex(const SMat& p) : m_point(p), m_normals(1) { Construct(); }
+Vertex::Vertex(const SMat& p) : m_point(p), m_normals(1) {}
 
-Vertex::Vertex(const Vertex& other) : RefObj(other), m_point(other.m_point), m_normals(other.m_normals) { Construct(); }
+Vertex::Vertex(const Vertex& other) : WrapperObj(other), m_point(other.m_point), m_normals(other.m_normals) {}
 
 Vertex::~Vertex() = default;
 

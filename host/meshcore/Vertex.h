@@ -4,14 +4,14 @@
 // last holder releases it. A new vertex has count 0 and belongs to its first holder.
 #include <vector>
 
-#include "host/basis/RefObj.h"
+#include "host/basis/WrapperObj.h"
 #include "host/linalg/SMat.h"
 #include "host/meshcore/Normal.h"
 
 namespace QV {
 class Mesh;
 
-class QV_API Vertex : public RefObj {
+class QV_API Vertex : public WrapperObj {
  public:
   // Normals shorter than this are refused.
   static constexpr double kZeroNormal = 1e-12;

@@ -20,7 +20,9 @@ IMPLEMENT_DYNAMIC(Entity, GeometricItem)
 Entity::Entity() = default;
 
 Entity::Entity(const char* geometryType) {
+  // Built on the stack, so marked by-value: no counting by a geometry maker can delete it.
   Dictionary params;
+  params.SetByVal();
   params.SetPointer("Entity", this);
   if (Geometry* g = Geometry::Create(geometryType, &params)) AttachGeometry(g);
 }
@@ -44,10 +46,10 @@ Entity::~Entity() {
 
 HRESULT Entity::QueryInterface(REFIID iid, void** out) {
   static const QiTable<Entity> table{
-      QiPart<Entity, &Entity::m_xEntity>(IID_IEntity_QV),
-      QiPart<Entity, &Entity::m_xEntity>(IID_IEntity),
-      QiPart<Entity, &Entity::m_xEntity>(IID_IUnknown),
-      QiSelf<Entity>(),
+      QiPart<&Entity::m_xEntity>(IID_IEntity_QV),
+      QiPart<&Entity::m_xEntity>(IID_IEntity),
+      QiPart<&Entity::m_xEntity>(IID_IUnknown),
+      QiSelf(),
       QiDelegate<Entity>([](Entity* e, REFIID i, void** o) -> HRESULT {
         Geometry* g = e->GetGeometry();
         return g ? g->QueryInterface(i, o) : E_NOINTERFACE;

@@ -8,7 +8,6 @@
 #include "host/model/EntityList.h"
 #include "host/model/GeometricItem.h"
 #include "host/model/IEntity_QV.h"
-#include "platform/com/InterfacePart.h"
 
 namespace QV {
 class Appearance;
@@ -103,12 +102,7 @@ class QV_API Entity : public GeometricItem {
   void AppendMatching(EntityList& out, bool deep, bool topOnly, Dictionary* query) const;
   Entity* FindBelow(Dictionary* query) const;
 
-  class XEntity_QV : public InterfacePart<Entity, IEntity_QV> {
-   public:
-    using InterfacePart::InterfacePart;
-  };
-
-  XEntity_QV m_xEntity{this};
+  IEntity_QVStubs<Entity> m_xEntity{this};
   Entity* m_parent = nullptr;
   bool m_listed = false;  // in a model's top-level list
   std::vector<Entity*> m_children;

@@ -16,14 +16,12 @@ Factory& factory() {
 }
 }  // namespace
 
-Geometry::Geometry() { Construct(); }
+Geometry::Geometry() = default;
 
-Geometry::Geometry(const char* type) : m_type(type ? type : "") { Construct(); }
+Geometry::Geometry(const char* type) : m_type(type ? type : "") {}
 
 Geometry::Geometry(const Geometry& other)
-    : RefObj(other), ModifiableMin(other), RefManager(other), m_type(other.m_type) {
-  Construct();
-}
+    : WrapperObj(other), ModifiableMin(other), RefManager(other), m_type(other.m_type) {}
 
 Geometry::~Geometry() = default;
 

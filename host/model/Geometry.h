@@ -6,7 +6,7 @@
 
 #include "host/basis/ModifiableMin.h"
 #include "host/basis/RefManager.h"
-#include "host/basis/RefObj.h"
+#include "host/basis/WrapperObj.h"
 #include "host/bounds/Box.h"
 #include "host/linalg/Ray.h"
 #include "host/linalg/SMat.h"
@@ -21,7 +21,7 @@ class MoMC;
 struct ObjectContext;
 struct QC;
 
-class QV_API Geometry : public RefObj, public ModifiableMin, public RefManager {
+class QV_API Geometry : public WrapperObj, public ModifiableMin, public RefManager {
  public:
   using Maker = Geometry* (*)(Dictionary* params);
   using ModuleMaker = Geometry* (*)(const char* type, Dictionary* params);
@@ -33,7 +33,7 @@ class QV_API Geometry : public RefObj, public ModifiableMin, public RefManager {
   Geometry(const Geometry& other);
   Geometry& operator=(const Geometry&) = delete;
 
-  // Null out: 0x8002000F; every identifier: null and 0x80004002. A geometry answers neither
+  // Null out: DISP_E_PARAMNOTOPTIONAL; every identifier: null and E_NOINTERFACE. A geometry answers neither
   // IUnknown nor the implementation-pointer identifier.
   HRESULT QueryInterface(REFIID iid, void** out) override;
   ~Geometry() override;

@@ -34,9 +34,9 @@ Model::~Model() {
 
 HRESULT Model::QueryInterface(REFIID iid, void** out) {
   static const QiTable<Model> table{
-      QiPart<Model, &Model::m_xModel>(IID_IModel_QV),
-      QiPart<Model, &Model::m_xModel>(IID_IUnknown),
-      QiSelf<Model>(),
+      QiPart<&Model::m_xModel>(IID_IModel_QV),
+      QiPart<&Model::m_xModel>(IID_IUnknown),
+      QiSelf(),
   };
   return table.Query(this, iid, out);
 }

@@ -90,17 +90,12 @@ class QV_API Model : public RefObj {
   void Dispose(Entity* entity);
   int RemoveMatching(std::vector<Entity*>& level, Entity* parent, ObjectContext& c);
 
-  class XModel_QV : public InterfacePart<Model, IModel_QV> {
-   public:
-    using InterfacePart::InterfacePart;
-  };
-
   struct Client {
     INotify* client;
     unsigned mask;
   };
 
-  XModel_QV m_xModel{this};
+  IModel_QVStubs<Model> m_xModel{this};
   EntityList m_entities;
   std::vector<Client> m_clients;
   ObjectEx* m_layer = nullptr;

@@ -16,9 +16,9 @@ Appearance& Appearance::operator=(const Appearance& other) {
 
 HRESULT Appearance::QueryInterface(REFIID iid, void** out) {
   static const QiTable<Appearance> table{
-      QiPart<Appearance, &Appearance::m_xAppearance>(IID_IAppearance_QV),
-      QiPart<Appearance, &Appearance::m_xAppearance>(IID_IUnknown),
-      QiSelf<Appearance>(),
+      QiPart<&Appearance::m_xAppearance>(IID_IAppearance_QV),
+      QiPart<&Appearance::m_xAppearance>(IID_IUnknown),
+      QiSelf(),
   };
   return table.Query(this, iid, out);
 }

@@ -5,7 +5,6 @@
 // the item that owns it.
 #include "host/basis/RefObj.h"
 #include "host/planar/IAppearance_QV.h"
-#include "platform/com/InterfacePart.h"
 
 namespace QV {
 
@@ -36,9 +35,8 @@ class QV_API Appearance : public RefObj {
   IAppearance_QV* Interface() { return &m_xAppearance; }
 
  private:
-  class XAppearance_QV : public InterfacePart<Appearance, IAppearance_QV> {
-   public:
-    using InterfacePart::InterfacePart;
+  struct XAppearance_QV : IAppearance_QVStubs<Appearance> {
+    using IAppearance_QVStubs::IAppearance_QVStubs;
     HRESULT GetType(int* out) override;
     HRESULT GetColor(float rgba[4]) override;
     HRESULT SetColor(float r, float g, float b, float a) override;

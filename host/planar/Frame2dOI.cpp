@@ -4,9 +4,9 @@ namespace QV {
 
 HRESULT Frame2dOI::QueryInterface(REFIID iid, void** out) {
   static const QiTable<Frame2dOI> table{
-      QiPart<Frame2dOI, &Frame2dOI::m_xFrame2d>(IID_IFrame2d_QV),
-      QiPart<Frame2dOI, &Frame2dOI::m_xFrame2d>(IID_IUnknown),
-      QiSelf<Frame2dOI>(),
+      QiPart<&Frame2dOI::m_xFrame2d>(IID_IFrame2d_QV),
+      QiPart<&Frame2dOI::m_xFrame2d>(IID_IUnknown),
+      QiSelf(),
   };
   return table.Query(this, iid, out);
 }

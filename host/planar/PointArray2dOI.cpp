@@ -2,15 +2,15 @@
 
 namespace QV {
 
-PointArray2dOI::PointArray2dOI(bool own) : m_array(own ? new PointArray2D : nullptr) { Construct(); }
+PointArray2dOI::PointArray2dOI(bool own) : m_array(own ? new PointArray2D : nullptr) {}
 
 PointArray2dOI::~PointArray2dOI() { delete m_array; }
 
 HRESULT PointArray2dOI::QueryInterface(REFIID iid, void** out) {
   static const QiTable<PointArray2dOI> table{
-      QiPart<PointArray2dOI, &PointArray2dOI::m_xPointArray>(IID_I2DPointArray_QV),
-      QiPart<PointArray2dOI, &PointArray2dOI::m_xPointArray>(IID_IUnknown),
-      QiSelf<PointArray2dOI>(),
+      QiPart<&PointArray2dOI::m_xPointArray>(IID_I2DPointArray_QV),
+      QiPart<&PointArray2dOI::m_xPointArray>(IID_IUnknown),
+      QiSelf(),
   };
   return table.Query(this, iid, out);
 }

@@ -1,14 +1,13 @@
 #pragma once
 // The counted object of a PointArray2D. Answers I2DPointArray_QV, IUnknown and the
 // implementation pointer (itself). Count 0 after construction.
-#include "host/basis/RefObj.h"
+#include "host/basis/WrapperObj.h"
 #include "host/planar/I2DPointArray_QV.h"
 #include "host/planar/PointArray2D.h"
-#include "platform/com/InterfacePart.h"
 
 namespace QV {
 
-class QV_API PointArray2dOI : public RefObj {
+class QV_API PointArray2dOI : public WrapperObj {
  public:
   // true: holds a new empty array; false: none.
   explicit PointArray2dOI(bool own);
@@ -23,9 +22,8 @@ class QV_API PointArray2dOI : public RefObj {
   I2DPointArray_QV* Interface() { return &m_xPointArray; }
 
  private:
-  class X2DPointArray_QV : public InterfacePart<PointArray2dOI, I2DPointArray_QV> {
-   public:
-    using InterfacePart::InterfacePart;
+  struct X2DPointArray_QV : I2DPointArray_QVStubs<PointArray2dOI> {
+    using I2DPointArray_QVStubs::I2DPointArray_QVStubs;
     HRESULT GetCount(int* out) override;
     HRESULT GetPoint(int index, QV2D* out) override;
     HRESULT SetPoint(int index, const QV2D* p) override;

@@ -1,8 +1,5 @@
 #include "objects/core/GeometricObjectOI.h"
 
-#include "objects/core/InverseOf.h"
-#include "platform/com/QiTable.h"
-
 namespace QV {
 
 namespace {
@@ -22,7 +19,7 @@ HRESULT AskBRepGeometry(GeometricObjectOI* o, REFIID iid, void** out) {
   return o->GetBRepGeometry() ? RefObjOf(o->GetBRepGeometry())->QueryInterface(iid, out) : E_NOINTERFACE;
 }
 
-// The frame companion is not available yet: the identifier is refused here, where its answer
+// The frame companion does not exist yet: the identifier is refused here, where its answer
 // belongs, and goes no further.
 HRESULT NoFrameCompanion(GeometricObjectOI*, REFIID, void** out) {
   *out = nullptr;
@@ -31,38 +28,18 @@ HRESULT NoFrameCompanion(GeometricObjectOI*, REFIID, void** out) {
 
 }  // namespace
 
-GeometricObjectOI::GeometricObjectOI() { Construct(); }
-
-GeometricObjectOI::GeometricObjectOI(BRepGeometry* geometry) : m_geometry(geometry) { Construct(); }
-
-GeometricObjectOI::GeometricObjectOI(ShapeQv* node) : m_node(node) { Construct(); }
-
 GeometricObjectOI::GeometricObjectOI(const GeometricObjectOI* other) {
   if (other) CopyOI(*other);
-  Construct();
 }
-
-GeometricObjectOI::GeometricObjectOI(const GeometricObjectOI& other)
-    : RefObj(other), m_geometry(other.m_geometry), m_node(other.m_node) {
-  Construct();
-}
-
-GeometricObjectOI& GeometricObjectOI::operator=(const GeometricObjectOI& other) {
-  RefObj::operator=(other);
-  CopyOI(other);
-  return *this;
-}
-
-GeometricObjectOI::~GeometricObjectOI() = default;
 
 HRESULT GeometricObjectOI::QueryInterface(REFIID iid, void** out) {
   static const QiTable<GeometricObjectOI> table{
-      QiPart<GeometricObjectOI, &GeometricObjectOI::m_xGeometricObject_QV>(IID_IGeometricObject_QV),
-      QiPart<GeometricObjectOI, &GeometricObjectOI::m_xGeometricObject_QV>(IID_IUnknown),
-      QiSelf<GeometricObjectOI>(),
-      QiTearOff<GeometricObjectOI>(IID_IObjectOriented_QV, &NoFrameCompanion),
-      QiDelegate<GeometricObjectOI>(&AskNode),
-      QiDelegate<GeometricObjectOI>(&AskBRepGeometry),
+      QiPart<&GeometricObjectOI::m_xGeometricObject_QV>(IID_IGeometricObject_QV),
+      QiPart<&GeometricObjectOI::m_xGeometricObject_QV>(IID_IUnknown),
+      QiSelf(),
+      QiTearOff(IID_IObjectOriented_QV, &NoFrameCompanion),
+      QiDelegate(&AskNode),
+      QiDelegate(&AskBRepGeometry),
   };
   return table.Query(this, iid, out);
 }
@@ -74,7 +51,7 @@ GeometricObjectOI* GeometricObjectOI::Clone() {
 
 Handle(Geom_Geometry) GeometricObjectOI::GetH() { return {}; }
 
-void GeometricObjectOI::AttachGeometry(const Handle(Geom_Geometry)&) {}
+void GeometricObjectOI::AttachGeometry(const Handle(Geom_Geometry) &) {}
 
 GeometricObjectOI* GeometricObjectOI::GetInverse(IGeometricObject_QV* p) { return InverseOf<GeometricObjectOI>(p); }
 
@@ -84,32 +61,5 @@ void GeometricObjectOI::CopyOI(const GeometricObjectOI& other) {
   m_geometry = other.m_geometry;
   m_node = other.m_node;
 }
-
-// Not available yet.
-HRESULT GeometricObjectOI::XGeometricObject_QV::IsSameGeometricaly(IGeometricObject_QV*, double, VARIANT_BOOL*) {
-  return E_NOTIMPL;
-}
-HRESULT GeometricObjectOI::XGeometricObject_QV::IsSame(IGeometricObject_QV*, VARIANT_BOOL*) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::CopyFrom(IGeometricObject_QV*) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::Clone(IUnknown**) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::Translate(const double*) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::Translate(double, double, double) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::Rotate(double, const double*) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::Rotate(double, double, double, double) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::RotateAboutAxis(double, const double*) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::RotateAboutAxis(double, double, double, double, double, double,
-                                                                double) {
-  return E_NOTIMPL;
-}
-HRESULT GeometricObjectOI::XGeometricObject_QV::Scale(const double*, double) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::ScaleNonUniform(const double*, double, double, double) {
-  return E_NOTIMPL;
-}
-HRESULT GeometricObjectOI::XGeometricObject_QV::TransformByFrame(IFrame_QV*) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::TransformByInverseFrame(IFrame_QV*) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::TransformFrameToFrame(IFrame_QV*, IFrame_QV*) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::TransformByFrame_18(IFrame_QV*) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::MirrorCoordinatePlane(int, double) { return E_NOTIMPL; }
-HRESULT GeometricObjectOI::XGeometricObject_QV::Mirror(const Plane_QV*) { return E_NOTIMPL; }
 
 }  // namespace QV

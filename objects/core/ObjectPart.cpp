@@ -17,7 +17,8 @@ HRESULT ExecuteObjectQuery(const char* oiType, const char* command, IDictionary_
     value = kModuleName;
   }
   if (key) {
-    if (Dictionary* d = DictionaryOf(dict)) d->SetString(key, value);
+    ComPtr<IUnknown> keep;
+    if (Dictionary* d = DictionaryOf(dict, keep)) d->SetString(key, value);
   }
   if (handled) *handled = key ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;

@@ -1,11 +1,10 @@
 #pragma once
-// The IObject_QV part shared by the geometry wrappers. A class names its wrapper class text (the
-// "OiType" answer) and writes IsSame, IsEqual, GetHash, CopyFrom and Clone; Execute answers the
-// common string query. A class with commands of its own overrides Execute, handles them, and
-// passes the rest on to ObjectPart::Execute.
+// The IObject_QV part shared by the geometry wrappers, on the interface's stub base: Execute
+// answers the common string query, and a class overrides the slots it builds (IsSame, IsEqual,
+// GetHash, CopyFrom, Clone). A class with commands of its own overrides Execute, handles them,
+// and passes the rest on to ObjectPart::Execute.
 #include "interfaces/IObject_QV.h"
 #include "platform/com/Export.h"
-#include "platform/com/InterfacePart.h"
 
 namespace QV {
 
@@ -16,14 +15,14 @@ inline constexpr char kModuleName[] = "Derezizo";
 //  "GetOiType": stores oiType under "OiType" when there is a dictionary; handled -1;
 //  "GetModule": stores kModuleName under "Module" when there is a dictionary; handled -1;
 //  anything else (a null command too): handled 0.
-// The dictionary counts only when it is a host Dictionary. Always answers 0; a null handled is
+// The dictionary counts only when it is a host Dictionary. Always answers S_OK; a null handled is
 // not written.
 QV_API HRESULT ExecuteObjectQuery(const char* oiType, const char* command, IDictionary_QV* dict, VARIANT_BOOL* handled);
 
 template <class Outer, const char* OiType>
-class ObjectPart : public InterfacePart<Outer, IObject_QV> {
+class ObjectPart : public IObject_QVStubs<Outer> {
  public:
-  using InterfacePart<Outer, IObject_QV>::InterfacePart;
+  using IObject_QVStubs<Outer>::IObject_QVStubs;
 
   HRESULT Execute(const char* command, IDictionary_QV* dict, VARIANT_BOOL* handled) override {
     return ExecuteObjectQuery(OiType, command, dict, handled);

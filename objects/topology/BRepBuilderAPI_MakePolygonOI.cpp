@@ -16,8 +16,6 @@
 #include <gp_Pnt.hxx>
 
 #include "objects/topology/TopoDS_WireOI.h"
-#include "platform/com/HandOut.h"
-#include "platform/com/QiTable.h"
 
 namespace QV {
 
@@ -49,16 +47,10 @@ gp_Pln PolygonPlane(const WXPtrListBase2<WXPoint>& points) {
 
 }  // namespace
 
-BRepBuilderAPI_MakePolygonOI::BRepBuilderAPI_MakePolygonOI() { Construct(); }
-
-BRepBuilderAPI_MakePolygonOI::~BRepBuilderAPI_MakePolygonOI() = default;
-
 HRESULT BRepBuilderAPI_MakePolygonOI::QueryInterface(REFIID iid, void** out) {
   static const QiTable<BRepBuilderAPI_MakePolygonOI> table{
-      QiPart<BRepBuilderAPI_MakePolygonOI, &BRepBuilderAPI_MakePolygonOI::m_xRV_BRepBuilderAPI_MakePolygon>(
-          IID_IRV_BRepBuilderAPI_MakePolygon),
-      QiPart<BRepBuilderAPI_MakePolygonOI, &BRepBuilderAPI_MakePolygonOI::m_xRV_BRepBuilderAPI_MakePolygon>(
-          IID_IUnknown),
+      QiPart<&BRepBuilderAPI_MakePolygonOI::m_xRV_BRepBuilderAPI_MakePolygon>(IID_IRV_BRepBuilderAPI_MakePolygon),
+      QiPart<&BRepBuilderAPI_MakePolygonOI::m_xRV_BRepBuilderAPI_MakePolygon>(IID_IUnknown),
   };
   return table.Query(this, iid, out);
 }
@@ -79,8 +71,6 @@ HRESULT BRepBuilderAPI_MakePolygonOI::XRV_BRepBuilderAPI_MakePolygon::Build(VARI
   const WXPtrListBase2<WXPoint>& points = m_outer->m_points;
   if (points.GetCount() < 3) return ERROR_INVALID_STATE;
 
-  BRepBuilderAPI_MakeFace faceMaker(PolygonPlane(points));
-
   BRepBuilderAPI_MakePolygon polygon;
   for (const WXPoint* p : points) polygon.Add(ToPnt(*p));
   polygon.Close();
@@ -88,11 +78,14 @@ HRESULT BRepBuilderAPI_MakePolygonOI::XRV_BRepBuilderAPI_MakePolygon::Build(VARI
   std::unique_ptr<TopoDS_WireOI> wire(new TopoDS_WireOI(polygon.Wire()));
 
   if (makeFace) {
+    // Only the face needs the plane. Points that span none (collinear or coincident leading
+    // points) raise here, before anything is changed; the wire alone is built from any points.
+    BRepBuilderAPI_MakeFace faceMaker(PolygonPlane(points));
     faceMaker.Add(wire->Val());
     m_outer->AddShape(faceMaker.Face(), "Polygon");
   }
   if (out) {
-    const HRESULT hr = HandOut(wire.release(), IID_IRV_TopoDS_Wire, reinterpret_cast<void**>(out));
+    const HRESULT hr = HandOutAs<IRV_TopoDS_Wire>(wire.release(), out);
     if (hr != S_OK) return hr;
   }
   m_outer->m_points.RemoveAll();

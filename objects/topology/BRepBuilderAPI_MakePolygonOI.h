@@ -6,24 +6,21 @@
 // No document context can be bound yet, so a face that Build makes is dropped.
 #include <TopoDS_Shape.hxx>
 
-#include "host/basis/RefObj.h"
 #include "host/basis/WXPtrListBase2.h"
 #include "host/linalg/XYZRecord.h"
 #include "interfaces/IRV_BRepBuilderAPI_MakePolygon.h"
-#include "platform/com/Export.h"
-#include "platform/com/InterfacePart.h"
+#include "objects/core/Wrapper.h"
 
 namespace QV {
 
 class ContextAdaptor;
 
-class QV_API BRepBuilderAPI_MakePolygonOI : public RefObj {
+class QV_API BRepBuilderAPI_MakePolygonOI : public WrapperObj {
  public:
-  // An empty point list, no document context.
-  BRepBuilderAPI_MakePolygonOI();
+  // An empty point list, no document context. Not copyable: the point list owns its points.
+  BRepBuilderAPI_MakePolygonOI() = default;
   BRepBuilderAPI_MakePolygonOI(const BRepBuilderAPI_MakePolygonOI&) = delete;
   BRepBuilderAPI_MakePolygonOI& operator=(const BRepBuilderAPI_MakePolygonOI&) = delete;
-  ~BRepBuilderAPI_MakePolygonOI() override;
 
   HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -33,8 +30,8 @@ class QV_API BRepBuilderAPI_MakePolygonOI : public RefObj {
   int GetPointCount() const { return m_points.GetCount(); }
 
  private:
-  struct XRV_BRepBuilderAPI_MakePolygon : InterfacePart<BRepBuilderAPI_MakePolygonOI, IRV_BRepBuilderAPI_MakePolygon> {
-    using InterfacePart::InterfacePart;
+  struct XRV_BRepBuilderAPI_MakePolygon : IRV_BRepBuilderAPI_MakePolygonStubs<BRepBuilderAPI_MakePolygonOI> {
+    using IRV_BRepBuilderAPI_MakePolygonStubs::IRV_BRepBuilderAPI_MakePolygonStubs;
     HRESULT Add(const double point[3]) override;
     HRESULT Build(VARIANT_BOOL makeFace, IRV_TopoDS_Wire** out) override;
   };

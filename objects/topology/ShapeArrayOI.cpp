@@ -2,50 +2,26 @@
 
 #include <algorithm>
 
-#include "objects/core/InverseOf.h"
-#include "platform/com/QiTable.h"
-
 namespace QV {
-
-ShapeArrayOI::ShapeArrayOI() { Construct(); }
-
-ShapeArrayOI::ShapeArrayOI(const ShapeArrayOI& other) : RefObj(other), m_shapes(other.m_shapes) {
-  for (IBRepShape_QV* s : m_shapes) s->AddRef();
-  Construct();
-}
-
-ShapeArrayOI& ShapeArrayOI::operator=(const ShapeArrayOI& other) {
-  RefObj::operator=(other);
-  if (&other != this) {
-    std::vector<IBRepShape_QV*> previous;
-    previous.swap(m_shapes);
-    m_shapes = other.m_shapes;
-    for (IBRepShape_QV* s : m_shapes) s->AddRef();
-    for (IBRepShape_QV* s : previous) s->Release();
-  }
-  return *this;
-}
-
-ShapeArrayOI::~ShapeArrayOI() { ReleaseAll(); }
 
 HRESULT ShapeArrayOI::QueryInterface(REFIID iid, void** out) {
   static const QiTable<ShapeArrayOI> table{
-      QiPart<ShapeArrayOI, &ShapeArrayOI::m_xShapeArray_QV>(IID_IShapeArray_QV),
-      QiPart<ShapeArrayOI, &ShapeArrayOI::m_xShapeArray_QV>(IID_IUnknown),
-      QiSelf<ShapeArrayOI>(),
+      QiPart<&ShapeArrayOI::m_xShapeArray_QV>(IID_IShapeArray_QV),
+      QiPart<&ShapeArrayOI::m_xShapeArray_QV>(IID_IUnknown),
+      QiSelf(),
   };
   return table.Query(this, iid, out);
 }
 
-bool ShapeArrayOI::Add(IBRepShape_QV* shape, bool addRef) {
-  if (!shape || std::find(m_shapes.begin(), m_shapes.end(), shape) != m_shapes.end()) return false;
-  m_shapes.push_back(shape);
-  if (addRef) shape->AddRef();
-  return true;
+std::vector<ComPtr<IBRepShape_QV>>::const_iterator ShapeArrayOI::Find(const IBRepShape_QV* shape) const {
+  return std::find_if(m_shapes.begin(), m_shapes.end(),
+                      [shape](const ComPtr<IBRepShape_QV>& s) { return s.Get() == shape; });
 }
 
-void ShapeArrayOI::ReleaseAll() {
-  for (IBRepShape_QV* s : m_shapes) s->Release();
+bool ShapeArrayOI::Add(IBRepShape_QV* shape, bool addRef) {
+  if (!shape || Find(shape) != m_shapes.end()) return false;
+  m_shapes.push_back(addRef ? ComPtr<IBRepShape_QV>(shape) : ComPtr<IBRepShape_QV>::Attach(shape));
+  return true;
 }
 
 ShapeArrayOI* ShapeArrayOI::GetInverse(IUnknown* p) { return InverseOf<ShapeArrayOI>(p); }
@@ -68,7 +44,7 @@ HRESULT ShapeArrayOI::XShapeArray_QV::IsEmpty(VARIANT_BOOL* out) {
 HRESULT ShapeArrayOI::XShapeArray_QV::Get(int i, IBRepShape_QV** out) {
   if (!out) return DISP_E_PARAMNOTOPTIONAL;
   // A negative index wraps to a huge one and is refused by the checked access as well.
-  IBRepShape_QV* s = m_outer->m_shapes.at(size_t(i));
+  IBRepShape_QV* s = m_outer->m_shapes.at(size_t(i)).Get();
   s->AddRef();
   *out = s;
   return S_OK;
@@ -76,18 +52,9 @@ HRESULT ShapeArrayOI::XShapeArray_QV::Get(int i, IBRepShape_QV** out) {
 
 HRESULT ShapeArrayOI::XShapeArray_QV::IndexOf(IBRepShape_QV* shape, int* out) {
   if (!out) return DISP_E_PARAMNOTOPTIONAL;
-  const std::vector<IBRepShape_QV*>& v = m_outer->m_shapes;
-  auto it = std::find(v.begin(), v.end(), shape);
-  *out = it == v.end() ? -1 : int(it - v.begin());
+  auto it = m_outer->Find(shape);
+  *out = it == m_outer->m_shapes.end() ? -1 : int(it - m_outer->m_shapes.begin());
   return S_OK;
 }
-
-// Not available yet.
-HRESULT ShapeArrayOI::XShapeArray_QV::Set(int, IBRepShape_QV*) { return E_NOTIMPL; }
-HRESULT ShapeArrayOI::XShapeArray_QV::Add(IBRepShape_QV*) { return E_NOTIMPL; }
-HRESULT ShapeArrayOI::XShapeArray_QV::Insert(int, IBRepShape_QV*) { return E_NOTIMPL; }
-HRESULT ShapeArrayOI::XShapeArray_QV::RemoveAt(int) { return E_NOTIMPL; }
-HRESULT ShapeArrayOI::XShapeArray_QV::Clear() { return E_NOTIMPL; }
-HRESULT ShapeArrayOI::XShapeArray_QV::Remove(IBRepShape_QV*) { return E_NOTIMPL; }
 
 }  // namespace QV

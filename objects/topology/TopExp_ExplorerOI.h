@@ -2,30 +2,25 @@
 // The explorer wrapper over a shape that its creator keeps alive: it refers to the shape, it does
 // not copy it. A creator that cannot promise that passes the shape's holder as the owner, which
 // the explorer keeps a reference on. Does not answer the implementation-pointer identifier.
-//
-// The static GetSubShapeCount is complete; the mirror operations answer 0x80004001 for now.
+// None of the slots of IRV_TopExp_Explorer is built yet.
 #include <TopoDS_Shape.hxx>
 
 #include "host/basis/OIObj.h"
 #include "interfaces/IRV_TopExp_Explorer.h"
 #include "interfaces/TopAbs_ShapeEnumRV.h"
-#include "platform/com/Export.h"
-#include "platform/com/InterfacePart.h"
+#include "objects/core/Wrapper.h"
 
 namespace QV {
 
 class QV_API TopExp_ExplorerOI : public OIObj {
  public:
   // No shape.
-  TopExp_ExplorerOI();
+  TopExp_ExplorerOI() = default;
   // Refers to the shape, which must outlive the explorer.
-  explicit TopExp_ExplorerOI(const TopoDS_Shape& shape);
-  // Refers to the shape and keeps a reference on its owner (may be null).
-  TopExp_ExplorerOI(const TopoDS_Shape* shape, RefObj* owner);
-  // Refers to the same shape and owner (with a reference of its own).
-  TopExp_ExplorerOI(const TopExp_ExplorerOI& other);
-  TopExp_ExplorerOI& operator=(const TopExp_ExplorerOI& other);
-  ~TopExp_ExplorerOI() override;
+  explicit TopExp_ExplorerOI(const TopoDS_Shape& shape) : m_shape(&shape) {}
+  // Refers to the shape and keeps a reference on its owner (may be null). A copy refers to the
+  // same shape and owner, with a reference of its own.
+  TopExp_ExplorerOI(const TopoDS_Shape* shape, RefObj* owner) : OIObj(owner), m_shape(shape) {}
 
   // IRV_TopExp_Explorer and IUnknown; IRV_TopoDS_Shape and IRV_BRepGProp_Face through a new
   // untyped wrapper on a copy of the shape (refused without a shape).
@@ -40,15 +35,9 @@ class QV_API TopExp_ExplorerOI : public OIObj {
   static int GetSubShapeCount(const TopoDS_Shape& shape, TopAbs_ShapeEnumRV type);
 
  private:
-  struct XRV_TopExp_Explorer : InterfacePart<TopExp_ExplorerOI, IRV_TopExp_Explorer> {
-    using InterfacePart::InterfacePart;
-    HRESULT SubShapes(int type, IUnknown** out) override;
-    HRESULT Ancestors(IUnknown* subShape, int ancestorType, IUnknown** out) override;
-  };
-
   static HRESULT ShapeView(TopExp_ExplorerOI* self, REFIID iid, void** out);
 
-  XRV_TopExp_Explorer m_xRV_TopExp_Explorer{this};
+  IRV_TopExp_ExplorerStubs<TopExp_ExplorerOI> m_xRV_TopExp_Explorer{this};
   const TopoDS_Shape* m_shape = nullptr;
 };
 

@@ -4,22 +4,17 @@
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
 
-#include "host/basis/RefObj.h"
 #include "interfaces/IRV_TopoDS_Wire.h"
-#include "platform/com/Export.h"
-#include "platform/com/InterfacePart.h"
+#include "objects/core/Wrapper.h"
 
 namespace QV {
 
-class QV_API TopoDS_WireOI : public RefObj {
+class QV_API TopoDS_WireOI : public WrapperObj {
  public:
   // The null shape.
-  TopoDS_WireOI();
+  TopoDS_WireOI() = default;
   // A copy of the wire (the TShape is shared).
-  explicit TopoDS_WireOI(const TopoDS_Wire& wire);
-  TopoDS_WireOI(const TopoDS_WireOI& other);
-  TopoDS_WireOI& operator=(const TopoDS_WireOI& other);
-  ~TopoDS_WireOI() override;
+  explicit TopoDS_WireOI(const TopoDS_Wire& wire) : m_shape(wire) {}
 
   HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -32,7 +27,7 @@ class QV_API TopoDS_WireOI : public RefObj {
  private:
   static HRESULT ShapeView(TopoDS_WireOI* self, REFIID iid, void** out);
 
-  InterfacePart<TopoDS_WireOI, IRV_TopoDS_Wire> m_xRV_TopoDS_Wire{this};
+  IRV_TopoDS_WireStubs<TopoDS_WireOI> m_xRV_TopoDS_Wire{this};
   TopoDS_Wire m_shape;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/com/Export.h"
 
@@ -75,7 +76,31 @@ struct hash<GUID> {
 };
 }  // namespace std
 
-inline constexpr GUID IID_IUnknown = ParseGuid("{00000000-0000-0000-C000-000000000046}");
+// An identifier that names its interface: Iid<IFoo> is a GUID (it converts to `const GUID&`
+// wherever an identifier is expected) whose type says which interface it asks for, so that the
+// typed helpers (QiPart, HandOutAs, QueryAs, ComPtr::As) refuse to compile a pair that disagrees.
+template <class I>
+struct Iid : GUID {};
+
+// QV_INTERFACE_IID(IFoo, "{...}") defines IID_IFoo as the identifier of interface IFoo and makes it
+// the one that IidOf<IFoo>() gives. Other identifiers of the same interface are plain
+// `inline constexpr Iid<IFoo>` constants. Usable in any namespace (the lookup goes by the type).
+#define QV_INTERFACE_IID(I, text)                   \
+  struct I;                                         \
+  inline constexpr Iid<I> IID_##I{ParseGuid(text)}; \
+  constexpr const Iid<I>& InterfaceIdOf(I*) { return IID_##I; }
+
+// The identifier of interface I.
+template <class I>
+constexpr const Iid<I>& IidOf() {
+  static_assert(std::is_same<decltype(InterfaceIdOf(static_cast<I*>(nullptr))), const Iid<I>&>::value,
+                "this interface has no identifier of its own (QV_INTERFACE_IID)");
+  return InterfaceIdOf(static_cast<I*>(nullptr));
+}
+
+QV_INTERFACE_IID(IUnknown, "{00000000-0000-0000-C000-000000000046}")
+
 // Asked of any interface of one of the module's objects, yields the implementing object itself,
-// without adding a reference.
-inline constexpr GUID IID_ImplPointer = ParseGuid("{6A7F5542-C2BD-480D-97B1-B90F2129774F}");
+// without adding a reference. It names no interface.
+struct ImplPointerTag;
+inline constexpr Iid<ImplPointerTag> IID_ImplPointer{ParseGuid("{6A7F5542-C2BD-480D-97B1-B90F2129774F}")};

@@ -112,13 +112,13 @@ void CollectionsAdaptor::CopyOc(PointArray& out, const NCollection_Array1<gp_Pnt
 HRESULT CollectionsAdaptor::CopyOc(const NCollection_Array1<gp_Pnt2d>& a, I2DPointArray_QV** out) {
   auto obj = std::make_unique<PointArray2dOI>(true);
   CopyOc(*obj->GetArr(), a);
-  return HandOut(obj.release(), IID_I2DPointArray_QV, reinterpret_cast<void**>(out));
+  return HandOut(obj.release(), IID_I2DPointArray_QV, out);
 }
 
 HRESULT CollectionsAdaptor::CopyOc(const NCollection_Array1<gp_Pnt>& a, IPointArray_QV** out) {
   auto obj = std::make_unique<PointArrayOI>(true);
   CopyOc(*obj->GetArr(), a);
-  return HandOut(obj.release(), IID_IPointArray_QV, reinterpret_cast<void**>(out));
+  return HandOut(obj.release(), IID_IPointArray_QV, out);
 }
 
 void CollectionsAdaptor::Copy(Handle(TColStd_HArray1OfReal) & target, const NCollection_Array1<double>& a) {

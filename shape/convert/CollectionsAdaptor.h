@@ -57,7 +57,7 @@ class QV_API CollectionsAdaptor {
   // Sizes the host array to Length; host index k = OCCT index k + 1.
   static void CopyOc(PointArray& out, const NCollection_Array1<gp_Pnt>& a);
   // A new host array object filled as above and handed out for its interface; the status of the
-  // hand-out (a null out gives 0x8002000F and nothing is left behind).
+  // hand-out (a null out gives DISP_E_PARAMNOTOPTIONAL and nothing is left behind).
   static HRESULT CopyOc(const NCollection_Array1<gp_Pnt2d>& a, I2DPointArray_QV** out);
   static HRESULT CopyOc(const NCollection_Array1<gp_Pnt>& a, IPointArray_QV** out);
   // OCCT array assignment into the handle's array: nothing when it is the same array; different

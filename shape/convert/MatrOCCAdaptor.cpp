@@ -145,7 +145,7 @@ void MatrOCCAdaptor::CopyGp(Frame& out, const gp_Ax2& a) {
 }
 
 void MatrOCCAdaptor::CopyGp(IFrame_QV* out, const gp_Ax2& a) {
-  if (Frame* f = FrameOI::GetFrame(out)) CopyGp(*f, a);
+  if (ComPtr<IUnknown> keep; Frame* f = FrameOI::GetFrame(out, keep)) CopyGp(*f, a);
 }
 
 void MatrOCCAdaptor::CopyGp_Ax3(Frame& out, const gp_Ax3& a) {
@@ -160,7 +160,7 @@ void MatrOCCAdaptor::CopyGp_Ax3(Frame& out, const gp_Ax3& a) {
 }
 
 void MatrOCCAdaptor::CopyGp_Ax3(IFrame_QV* out, const gp_Ax3& a) {
-  if (Frame* f = FrameOI::GetFrame(out)) CopyGp_Ax3(*f, a);
+  if (ComPtr<IUnknown> keep; Frame* f = FrameOI::GetFrame(out, keep)) CopyGp_Ax3(*f, a);
 }
 
 void MatrOCCAdaptor::CopyFrameTo(const Frame& f, gp_Ax3& out) {
@@ -225,7 +225,7 @@ HRESULT MatrOCCAdaptor::OcLocationToIFrame(const TopLoc_Location& loc, IFrame** 
   if (!out) return S_OK;
   auto obj = std::make_unique<FrameOI>(1);
   CopyOccLocation(*obj->GetFrame(), loc);
-  return HandOut(obj.release(), IID_IFrame, reinterpret_cast<void**>(out));
+  return HandOut(obj.release(), IID_IFrame, out);
 }
 
 bool MatrOCCAdaptor::IsSameLocation(const TopLoc_Location& a, const TopLoc_Location& b, double tol) {

@@ -31,9 +31,9 @@
 #include "host/model/Patch.h"
 #include "host/model/SurfaceBase.h"
 #include "host/modelext/SurfaceTwAssembler.h"
-#include "objects/topology/TopExp_ExplorerOI.h"
 #include "platform/mfc/core/CMapPtrToPtr.h"
 #include "shape/convert/MatrOCCAdaptor.h"
+#include "shape/convert/SubShapeCount.h"
 #include "shape/convert/TShapeChildren.h"
 #include "shape/convert/TopoDS_EdgeAdaptor.h"
 #include "shape/convert/TopoDS_FaceAdaptor.h"
@@ -378,7 +378,7 @@ void ShapeAdaptor::ToPointArray(const TopoDS_Face& face, PointArray& points) {
 
 void ShapeAdaptor::ToPointArray(const TopoDS_Shape& shape, PointArray& points) {
   if (shape.IsNull() || shape.ShapeType() == TopAbs_SHAPE) return;
-  const int nVertices = TopExp_ExplorerOI::GetSubShapeCount(shape, TopAbs_VERTEX);
+  const int nVertices = SubShapeCount::Occurrences(shape, TopAbs_VERTEX);
   TopExp_Explorer ex(shape, TopAbs_VERTEX);
   for (int i = 0; i < nVertices && ex.More(); ++i, ex.Next()) {
     const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(ex.Current()));
@@ -412,7 +412,7 @@ bool ShapeAdaptor::GetBoundingBox(const TopoDS_Face& face, Box& box) {
 
 double** ShapeAdaptor::SampleWire(const TopoDS_Wire& wire, double deflection, int& nEdges, int*& sizes, int& total,
                                   double* length) {
-  nEdges = TopExp_ExplorerOI::GetSubShapeCount(wire, TopAbs_EDGE);
+  nEdges = SubShapeCount::Occurrences(wire, TopAbs_EDGE);
   double** samples = new double*[size_t(nEdges)];
   sizes = new int[size_t(nEdges)];
   total = 0;

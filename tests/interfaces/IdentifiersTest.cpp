@@ -6,8 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include "host/basis/IArrayBool_QV.h"
+#include "host/basis/IArrayDouble_QV.h"
+#include "host/basis/IArrayInt_QV.h"
 #include "host/basis/IDictionary_QV.h"
 #include "host/basis/IObject_QV.h"
+#include "host/basis/ISetR1_QV.h"
+#include "host/basis/qv_ids.h"
+#include "host/linalg/IFrame_QV.h"
+#include "host/linalg/IMatrix_QV.h"
+#include "host/linalg/IPointArray_QV.h"
+#include "host/model/IEntity_QV.h"
+#include "host/model/IModel_QV.h"
+#include "host/modelext/EntityExIds.h"
+#include "host/planar/I2DPointArray_QV.h"
+#include "host/planar/IAppearance_QV.h"
+#include "host/planar/IFrame2d_QV.h"
 #include "interfaces/Identifiers.h"
 #include "platform/com/Guid.h"
 
@@ -17,8 +31,8 @@ struct HostIdentifier {
   GUID iid;
 };
 
-// Written out here rather than taken from the layers, so that the check covers layers that are not
-// built yet.
+// Written out here rather than taken from the layers, so that each layer's constant is checked
+// against the value it must have.
 const HostIdentifier kHostIdentifiers[] = {
     {"IUnknown", ParseGuid("{00000000-0000-0000-C000-000000000046}")},
     {"ImplPointer", ParseGuid("{6A7F5542-C2BD-480D-97B1-B90F2129774F}")},
@@ -69,17 +83,44 @@ TEST(Identifiers, NoNameIsBoundToTwoValues) {
   }
 }
 
-TEST(Identifiers, LayersThatExistAgreeWithTheHostTable) {
+TEST(Identifiers, EveryLayerConstantHasItsValue) {
   const std::map<std::string, GUID> defined = {
       {"IUnknown", IID_IUnknown},
       {"ImplPointer", IID_ImplPointer},
       {"IDictionary_QV", IID_IDictionary_QV},
       {"IObject_QV", IID_IObject_QV},
+      {"IArrayDouble_QV", IID_IArrayDouble_QV},
+      {"IArrayInt_QV", IID_IArrayInt_QV},
+      {"IArrayBool_QV", IID_IArrayBool_QV},
+      {"ISetR1_QV", IID_ISetR1_QV},
+      {"IModuleInterface", IID_IModuleInterface},
+      {"IPointArray_QV", IID_IPointArray_QV},
+      {"IMatrix_QV", IID_IMatrix_QV},
+      {"IFrame_QV", IID_IFrame_QV},
+      {"IFrame_QV2", IID_IFrame_QV2},
+      {"IFrame", IID_IFrame},
+      {"IFrame_QV4", IID_IFrame_QV4},
+      {"IFrame_QV5", IID_IFrame_QV5},
+      {"IFrame2d_QV", IID_IFrame2d_QV},
+      {"I2DPointArray_QV", IID_I2DPointArray_QV},
+      {"IAppearance_QV", IID_IAppearance_QV},
+      {"IEntity_QV", IID_IEntity_QV},
+      {"IEntity", IID_IEntity},
+      {"IEntityEx1", IID_IEntityEx1},
+      {"IEntityEx2", IID_IEntityEx2},
+      {"IModel_QV", IID_IModel_QV},
   };
+  ASSERT_EQ(defined.size(), std::size(kHostIdentifiers));
   for (const HostIdentifier& id : kHostIdentifiers) {
     auto it = defined.find(id.name);
-    if (it != defined.end()) {
-      EXPECT_EQ(it->second, id.iid) << id.name;
-    }
+    ASSERT_NE(it, defined.end()) << id.name << " has no constant in its layer";
+    EXPECT_EQ(it->second, id.iid) << id.name;
   }
+}
+
+TEST(Identifiers, ATypedIdentifierIsTheOneItsInterfaceNames) {
+  EXPECT_EQ(&IidOf<IUnknown>(), &IID_IUnknown);
+  EXPECT_EQ(&IidOf<IFrame_QV>(), &IID_IFrame_QV);
+  EXPECT_EQ(&IidOf<IRV_TopoDS_Shape>(), &IID_IRV_TopoDS_Shape);
+  EXPECT_EQ(&IidOf<IEntity_QV>(), &IID_IEntity_QV);
 }

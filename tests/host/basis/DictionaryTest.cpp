@@ -3,6 +3,8 @@
 #include "host/basis/Dictionary.h"
 #include "host/basis/IObject_QV.h"
 #include "host/basis/ObjectQV.h"
+#include "host/basis/WrapperObj.h"
+#include "platform/com/ComPtr.h"
 #include "tests/support/SlotProbe.h"
 
 using QV::Dictionary;
@@ -108,35 +110,37 @@ TEST(Dictionary, ImplementationPointerGivesTheSameDictionary) {
   void* raw = nullptr;
   EXPECT_EQ(d.Interface()->QueryInterface(IID_ImplPointer, &raw), S_OK);
   EXPECT_EQ(raw, static_cast<void*>(&d));
-  EXPECT_EQ(QV::DictionaryOf(d.Interface()), &d);
-  EXPECT_EQ(QV::DictionaryOf(nullptr), nullptr);
+  ComPtr<IUnknown> keep;
+  EXPECT_EQ(QV::DictionaryOf(d.Interface(), keep), &d);
+  EXPECT_EQ(d.GetRefCount(), 2);  // held while the caller uses the dictionary
+  EXPECT_EQ(QV::DictionaryOf(nullptr, keep), nullptr);
+  EXPECT_FALSE(keep);
   EXPECT_EQ(d.GetRefCount(), 1);
 }
 
 namespace {
-// An object whose IObject_QV answers "GetOiType" only.
-class Typed : public QV::RefObj {
+// An object whose IObject_QV answers "GetOiType" only. With `overRelease` its Execute gives back
+// one reference on the dictionary that it never took, as a careless callee might.
+class Typed : public QV::WrapperObj {
  public:
-  explicit Typed(HRESULT status) : m_status(status) { Construct(); }
+  explicit Typed(HRESULT status, bool overRelease = false) : m_status(status), m_overRelease(overRelease) {}
   HRESULT QueryInterface(REFIID iid, void** out) override {
-    static const QiTable<Typed> table{QiPart<Typed, &Typed::m_x>(IID_IObject_QV),
-                                      QiPart<Typed, &Typed::m_x>(IID_IUnknown)};
+    static const QiTable<Typed> table{QiPart<&Typed::m_x>(IID_IObject_QV), QiPart<&Typed::m_x>(IID_IUnknown)};
     return table.Query(this, iid, out);
   }
-  struct X : InterfacePart<Typed, IObject_QV> {
-    using InterfacePart::InterfacePart;
-    HRESULT IsSame(IUnknown*, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    HRESULT IsEqual(IUnknown*, IDictionary_QV*, int*) override { return E_NOTIMPL; }
-    HRESULT GetHash(unsigned int*) override { return E_NOTIMPL; }
-    HRESULT CopyFrom(IUnknown*) override { return E_NOTIMPL; }
-    HRESULT Clone(IUnknown**) override { return E_NOTIMPL; }
+  struct X : IObject_QVStubs<Typed> {
+    using IObject_QVStubs::IObject_QVStubs;
     HRESULT Execute(const char* command, IDictionary_QV* dict, VARIANT_BOOL* handled) override {
-      if (Dictionary* d = QV::DictionaryOf(dict)) d->SetString("OiType", "TypedOI");
+      ComPtr<IUnknown> keep;
+      if (Dictionary* d = QV::DictionaryOf(dict, keep)) d->SetString("OiType", "TypedOI");
+      keep.Reset();
+      if (m_outer->m_overRelease) dict->Release();
       if (handled) *handled = -1;
       return m_outer->m_status;
     }
   } m_x{this};
   HRESULT m_status;
+  bool m_overRelease;
 };
 }  // namespace
 
@@ -149,4 +153,14 @@ TEST(ObjectQV, GetOiTypeAsksTheObjectsStringQuery) {
   EXPECT_EQ(QV::ObjectQV::GetOiType(&failing.m_x), "");
   QV::Dictionary d;  // answers no IObject_QV
   EXPECT_EQ(QV::ObjectQV::GetOiType(d.Interface()), "");
+}
+
+TEST(ObjectQV, GetOiTypeKeepsItsDictionaryFromTheCalleesCounting) {
+  // The dictionary lives on the caller's stack: a callee that gives back a reference too many
+  // must not be able to delete it (the answer is still read from it afterwards).
+  Typed careless(S_OK, true);
+  careless.SetByVal();
+  const int64_t live = QV::RefObj::LiveCount();
+  EXPECT_EQ(QV::ObjectQV::GetOiType(&careless.m_x), "TypedOI");
+  EXPECT_EQ(QV::RefObj::LiveCount(), live);
 }

@@ -10,54 +10,12 @@
 
 using QV::RefObj;
 
-namespace {
-
-// Hands a fresh array out for its interface and checks the counting contract on the way:
-// count 0 after construction, 1 after the hand-out, destroyed by the one Release.
-template <class Obj, class Iface>
-void CheckHandOutAndRelease(REFIID iid) {
-  const int64_t before = RefObj::LiveCount();
-  auto* obj = new Obj;
-  EXPECT_EQ(obj->GetRefCount(), 0);
-  Iface* iface = nullptr;
-  ASSERT_EQ(HandOut(obj, iid, reinterpret_cast<void**>(&iface)), S_OK);
-  EXPECT_EQ(obj->GetRefCount(), 1);
-  void* raw = nullptr;
-  EXPECT_EQ(iface->QueryInterface(IID_ImplPointer, &raw), S_OK);
-  EXPECT_EQ(raw, static_cast<void*>(obj));
-  EXPECT_EQ(obj->GetRefCount(), 1);
-  IUnknown* unk = nullptr;
-  ASSERT_EQ(iface->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&unk)), S_OK);
-  EXPECT_EQ(static_cast<void*>(unk), static_cast<void*>(iface));
-  EXPECT_EQ(unk->Release(), 1u);
-  EXPECT_EQ(iface->Release(), 0u);
-  EXPECT_EQ(RefObj::LiveCount(), before);
-}
-
-}  // namespace
-
-TEST(ResultArrays, StartAtZeroAndOneReleaseDestroysAHandedOutArray) {
-  CheckHandOutAndRelease<QV::ArrayDoubleOI, IArrayDouble_QV>(IID_IArrayDouble_QV);
-  CheckHandOutAndRelease<QV::ArrayIntOI, IArrayInt_QV>(IID_IArrayInt_QV);
-  CheckHandOutAndRelease<QV::ArrayBoolOI, IArrayBool_QV>(IID_IArrayBool_QV);
-  CheckHandOutAndRelease<QV::SetR1OI, ISetR1_QV>(IID_ISetR1_QV);
-}
-
-TEST(ResultArrays, ARefusedHandOutLeavesNoObject) {
-  const int64_t before = RefObj::LiveCount();
-  void* out = reinterpret_cast<void*>(0x1);
-  EXPECT_EQ(HandOut(new QV::ArrayDoubleOI, IID_IArrayInt_QV, &out), E_NOINTERFACE);
-  EXPECT_EQ(out, nullptr);
-  EXPECT_EQ(HandOut(new QV::ArrayIntOI, IID_IArrayInt_QV, nullptr), DISP_E_PARAMNOTOPTIONAL);
-  EXPECT_EQ(RefObj::LiveCount(), before);
-}
-
-TEST(ResultArrays, DoubleSlotsReadAndWriteTheFilledValues) {
+TEST(ArrayDoubleOI, SlotsReadAndWriteTheFilledValues) {
   auto* arr = new QV::ArrayDoubleOI;
   arr->Add(1.5);
   arr->Add(-2.0);
   IArrayDouble_QV* i = nullptr;
-  ASSERT_EQ(HandOut(arr, IID_IArrayDouble_QV, reinterpret_cast<void**>(&i)), S_OK);
+  ASSERT_EQ(HandOut(arr, IID_IArrayDouble_QV, &i), S_OK);
   int n = -1;
   EXPECT_EQ(CallSlot<HRESULT>(i, 3, &n), S_OK);
   EXPECT_EQ(n, 2);
@@ -83,11 +41,11 @@ TEST(ResultArrays, DoubleSlotsReadAndWriteTheFilledValues) {
   i->Release();
 }
 
-TEST(ResultArrays, IntAndBoolSlotsUseTheirWireTypes) {
+TEST(ArrayIntOI, SlotsUseTheirWireTypesLikeArrayBoolOI) {
   auto* ints = new QV::ArrayIntOI;
   ints->Add(-4);
   IArrayInt_QV* ii = nullptr;
-  ASSERT_EQ(HandOut(ints, IID_IArrayInt_QV, reinterpret_cast<void**>(&ii)), S_OK);
+  ASSERT_EQ(HandOut(ints, IID_IArrayInt_QV, &ii), S_OK);
   EXPECT_EQ(CallSlot<HRESULT>(ii, 6, 9), S_OK);
   int v = 0;
   EXPECT_EQ(CallSlot<HRESULT>(ii, 4, 1, &v), S_OK);
@@ -99,7 +57,7 @@ TEST(ResultArrays, IntAndBoolSlotsUseTheirWireTypes) {
   bools->Add(true);
   bools->Add(false);
   IArrayBool_QV* bi = nullptr;
-  ASSERT_EQ(HandOut(bools, IID_IArrayBool_QV, reinterpret_cast<void**>(&bi)), S_OK);
+  ASSERT_EQ(HandOut(bools, IID_IArrayBool_QV, &bi), S_OK);
   VARIANT_BOOL b = 0;
   EXPECT_EQ(CallSlot<HRESULT>(bi, 4, 0, &b), S_OK);
   EXPECT_EQ(b, VARIANT_TRUE);
@@ -112,10 +70,10 @@ TEST(ResultArrays, IntAndBoolSlotsUseTheirWireTypes) {
   bi->Release();
 }
 
-TEST(ResultArrays, AnIncomingArrayIsReachedThroughTheCheckedCast) {
+TEST(ArrayIntOI, AnIncomingArrayIsReachedThroughTheCheckedCast) {
   auto* arr = new QV::ArrayIntOI;
   IArrayInt_QV* i = nullptr;
-  ASSERT_EQ(HandOut(arr, IID_IArrayInt_QV, reinterpret_cast<void**>(&i)), S_OK);
+  ASSERT_EQ(HandOut(arr, IID_IArrayInt_QV, &i), S_OK);
   ComPtr<IUnknown> keep;
   EXPECT_EQ(ImplCast<QV::ArrayIntOI>(i, IID_IArrayInt_QV, keep), arr);
   keep.Reset();
@@ -125,13 +83,13 @@ TEST(ResultArrays, AnIncomingArrayIsReachedThroughTheCheckedCast) {
   i->Release();
 }
 
-TEST(ResultArrays, SetSlotsReadTheHeldSet) {
+TEST(SetR1OI, SlotsReadTheHeldSet) {
   auto* obj = new QV::SetR1OI(true);
   ASSERT_NE(obj->GetSet(), nullptr);
   obj->GetSet()->AddRange(3.0, 1.0);
   obj->GetSet()->AddRange(5.0, 5.0);
   ISetR1_QV* s = nullptr;
-  ASSERT_EQ(HandOut(obj, IID_ISetR1_QV, reinterpret_cast<void**>(&s)), S_OK);
+  ASSERT_EQ(HandOut(obj, IID_ISetR1_QV, &s), S_OK);
   int n = 0;
   EXPECT_EQ(CallSlot<HRESULT>(s, 3, &n), S_OK);
   EXPECT_EQ(n, 2);
@@ -150,12 +108,12 @@ TEST(ResultArrays, SetSlotsReadTheHeldSet) {
   empty.SetByVal();
   EXPECT_EQ(empty.GetSet(), nullptr);
   ISetR1_QV* e = nullptr;
-  ASSERT_EQ(empty.QueryInterface(IID_ISetR1_QV, reinterpret_cast<void**>(&e)), S_OK);
+  ASSERT_EQ(QueryAs(&empty, IID_ISetR1_QV, &e), S_OK);
   EXPECT_EQ(e->GetRangeCount(&n), ERROR_INVALID_STATE);
   e->Release();
 }
 
-TEST(ResultArrays, ACopyHoldsItsOwnValuesAndStartsAtZero) {
+TEST(SetR1OI, ACopyHoldsItsOwnValuesAndStartsAtZeroLikeArrayDoubleOI) {
   QV::SetR1OI source(true);
   source.GetSet()->AddRange(0.0, 1.0);
   QV::SetR1OI copy(source);

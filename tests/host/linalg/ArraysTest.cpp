@@ -37,7 +37,7 @@ TEST(PointArrayOI, SlotsThroughTheTable) {
   auto* obj = new PointArrayOI(true);
   EXPECT_EQ(obj->GetRefCount(), 0);
   IPointArray_QV* p = nullptr;
-  ASSERT_EQ(HandOut(obj, IID_IPointArray_QV, reinterpret_cast<void**>(&p)), S_OK);
+  ASSERT_EQ(HandOut(obj, IID_IPointArray_QV, &p), S_OK);
   void* raw = nullptr;
   EXPECT_EQ(p->QueryInterface(IID_ImplPointer, &raw), S_OK);
   EXPECT_EQ(raw, static_cast<void*>(static_cast<RefObj*>(obj)));
@@ -71,7 +71,7 @@ TEST(PointArrayOI, SlotsThroughTheTable) {
 TEST(PointArrayOI, WithoutAnArrayEverySlotAnswersUnexpected) {
   IPointArray_QV* p = nullptr;
   auto* obj = new PointArrayOI(false);
-  ASSERT_EQ(HandOut(obj, IID_IPointArray_QV, reinterpret_cast<void**>(&p)), S_OK);
+  ASSERT_EQ(HandOut(obj, IID_IPointArray_QV, &p), S_OK);
   EXPECT_EQ(obj->GetArr(), nullptr);
   int n = 0;
   WXVect v{};
@@ -87,7 +87,7 @@ TEST(MatrixOI, SlotsThroughTheTable) {
   auto* obj = new MatrixOI;
   EXPECT_EQ(obj->GetRefCount(), 0);
   IMatrix_QV* m = nullptr;
-  ASSERT_EQ(HandOut(obj, IID_IMatrix_QV, reinterpret_cast<void**>(&m)), S_OK);
+  ASSERT_EQ(HandOut(obj, IID_IMatrix_QV, &m), S_OK);
   void* raw = nullptr;
   EXPECT_EQ(m->QueryInterface(IID_ImplPointer, &raw), S_OK);
   EXPECT_EQ(raw, static_cast<void*>(static_cast<RefObj*>(obj)));

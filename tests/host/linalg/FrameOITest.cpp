@@ -2,6 +2,7 @@
 
 #include "host/linalg/FrameOI.h"
 #include "host/linalg/PointArrayOI.h"
+#include "platform/com/ComPtr.h"
 #include "platform/com/HandOut.h"
 #include "tests/support/SlotProbe.h"
 
@@ -11,80 +12,81 @@ using QV::RefObj;
 using QV::SMat;
 
 namespace {
-const GUID* const kFrameIds[] = {&IID_IFrame_QV,  &IID_IFrame_QV2, &IID_IFrame,
-                                 &IID_IFrame_QV4, &IID_IFrame_QV5, &IID_IUnknown};
-
 IFrame_QV* NewFrame() {
   IFrame_QV* p = nullptr;
-  EXPECT_EQ(HandOut(new FrameOI(1), IID_IFrame_QV, reinterpret_cast<void**>(&p)), S_OK);
+  EXPECT_EQ(HandOut(new FrameOI(1), IID_IFrame_QV, &p), S_OK);
   return p;
 }
-}  // namespace
 
-TEST(FrameOI, AnswersEveryFrameIdentifierWithOnePartAndItsFrameForTheImplementationPointer) {
-  auto* obj = new FrameOI(1);
-  EXPECT_EQ(obj->GetRefCount(), 0);
-  IFrame_QV* first = nullptr;
-  ASSERT_EQ(obj->QueryInterface(IID_IFrame, reinterpret_cast<void**>(&first)), S_OK);
-  for (const GUID* id : kFrameIds) {
-    void* p = nullptr;
-    ASSERT_EQ(first->QueryInterface(*id, &p), S_OK) << ToString(*id);
-    EXPECT_EQ(p, static_cast<void*>(first)) << ToString(*id);
-    static_cast<IUnknown*>(p)->Release();
+// Answers IFrame_QV with a new frame object each time (a tear-off), whose only holder is the one
+// who asked.
+class FrameTearOff : public IUnknown {
+ public:
+  HRESULT QueryInterface(REFIID iid, void** out) override {
+    if (iid != IID_IFrame_QV) {
+      *out = nullptr;
+      return E_NOINTERFACE;
+    }
+    auto* made = new FrameOI(1);
+    made->GetFrame()->SetOrigin(SMat(4, 5, 6));
+    return HandOut(made, iid, out);
   }
-  EXPECT_EQ(obj->GetRefCount(), 1);
-
-  void* raw = nullptr;
-  EXPECT_EQ(first->QueryInterface(IID_ImplPointer, &raw), S_OK);
-  EXPECT_EQ(raw, static_cast<void*>(obj->GetFrame()));
-  EXPECT_NE(raw, static_cast<void*>(obj));
-  EXPECT_EQ(obj->GetRefCount(), 1);  // no reference for the implementation pointer
-
-  void* none = &raw;
-  EXPECT_EQ(first->QueryInterface(ParseGuid("{00000000-1111-2222-3333-444444444444}"), &none), E_NOINTERFACE);
-  EXPECT_EQ(none, nullptr);
-  EXPECT_EQ(first->QueryInterface(IID_IFrame_QV, nullptr), DISP_E_PARAMNOTOPTIONAL);
-  first->Release();
-}
-
-TEST(FrameOI, OneReleaseDestroysAFreshObject) {
-  const int64_t live = RefObj::LiveCount();
-  IFrame_QV* f = NewFrame();
-  EXPECT_EQ(RefObj::LiveCount(), live + 1);
-  EXPECT_EQ(f->Release(), 0u);
-  EXPECT_EQ(RefObj::LiveCount(), live);
-}
+  ULONG AddRef() override { return 1; }
+  ULONG Release() override { return 1; }
+};
+}  // namespace
 
 TEST(FrameOI, GetFrameIsTheCheckedCastForFrames) {
   auto* obj = new FrameOI(1);
   IUnknown* unk = nullptr;
-  ASSERT_EQ(HandOut(obj, IID_IUnknown, reinterpret_cast<void**>(&unk)), S_OK);
-  EXPECT_EQ(FrameOI::GetFrame(unk), obj->GetFrame());
-  EXPECT_EQ(obj->GetRefCount(), 1);  // the probe reference was given back
+  ASSERT_EQ(HandOut(obj, IID_IUnknown, &unk), S_OK);
+  ComPtr<IUnknown> keep;
+  EXPECT_EQ(FrameOI::GetFrame(unk, keep), obj->GetFrame());
+  EXPECT_EQ(obj->GetRefCount(), 2);  // held until the caller is done
+  keep.Reset();
+  EXPECT_EQ(obj->GetRefCount(), 1);
   unk->Release();
 
-  EXPECT_EQ(FrameOI::GetFrame(nullptr), nullptr);
+  EXPECT_EQ(FrameOI::GetFrame(nullptr, keep), nullptr);
   // An object of another kind answers the implementation pointer with itself, but not IFrame_QV.
   IUnknown* other = nullptr;
-  ASSERT_EQ(HandOut(new QV::PointArrayOI(true), IID_IUnknown, reinterpret_cast<void**>(&other)), S_OK);
-  EXPECT_EQ(FrameOI::GetFrame(other), nullptr);
+  ASSERT_EQ(HandOut(new QV::PointArrayOI(true), IID_IUnknown, &other), S_OK);
+  EXPECT_EQ(FrameOI::GetFrame(other, keep), nullptr);
+  EXPECT_FALSE(keep);
   other->Release();
+}
+
+TEST(FrameOI, GetFrameKeepsATornOffFrameAliveWhileTheCallerReadsIt) {
+  const int64_t live = RefObj::LiveCount();
+  FrameTearOff source;
+  {
+    ComPtr<IUnknown> keep;
+    const Frame* f = FrameOI::GetFrame(&source, keep);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(RefObj::LiveCount(), live + 1);  // the tear-off, held by keep alone
+    EXPECT_EQ(f->GetOrigin()[1], 5.0);
+  }
+  EXPECT_EQ(RefObj::LiveCount(), live);
 }
 
 TEST(FrameOI, WrapsABorrowedFrameThatOutlivesIt) {
   Frame mine;
   IFrame_QV* f = nullptr;
-  ASSERT_EQ(HandOut(new FrameOI(mine), IID_IFrame, reinterpret_cast<void**>(&f)), S_OK);
+  ASSERT_EQ(HandOut(new FrameOI(mine), IID_IFrame, &f), S_OK);
   const double o[3] = {1, 2, 3};
   EXPECT_EQ(f->SetOrigin(o), S_OK);
-  EXPECT_EQ(FrameOI::GetFrame(f), &mine);
+  ComPtr<IUnknown> keep;
+  EXPECT_EQ(FrameOI::GetFrame(f, keep), &mine);
+  keep.Reset();
   f->Release();
   EXPECT_EQ(mine.GetOrigin()[2], 3.0);  // written through, and still alive
 }
 
 TEST(FrameOI, SlotsThroughTheTable) {
   IFrame_QV* f = NewFrame();
-  Frame& frame = *FrameOI::GetFrame(f);
+  ComPtr<IUnknown> keep;
+  Frame& frame = *FrameOI::GetFrame(f, keep);
+  keep.Reset();  // f holds the frame object
   frame.SetOrigin(SMat(1, 2, 3));
   frame.SetAxisRand(2, SMat(0, 1, 0), -1);
 
@@ -123,7 +125,8 @@ TEST(FrameOI, SlotsThroughTheTable) {
 
 TEST(FrameOI, HostFrameConstructorReadsSlotsThreeAndSeven) {
   IFrame_QV* f = NewFrame();
-  Frame* src = FrameOI::GetFrame(f);
+  ComPtr<IUnknown> keep;
+  Frame* src = FrameOI::GetFrame(f, keep);
   src->SetAxisRand(0, SMat(1, 2, -1), -1);
   src->SetOrigin(SMat(-1, 4, 9));
   const Frame copy(f);

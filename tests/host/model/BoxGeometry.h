@@ -11,7 +11,7 @@
 struct ITestGeom : IUnknown {
   virtual HRESULT GetTag(int* out) = 0;  // 3
 };
-inline constexpr GUID IID_ITestGeom = ParseGuid("{0B0C0D0E-1111-2222-3333-444455556666}");
+QV_INTERFACE_IID(ITestGeom, "{0B0C0D0E-1111-2222-3333-444455556666}")
 
 class BoxGeometry : public QV::Geometry {
  public:

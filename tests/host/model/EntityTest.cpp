@@ -156,18 +156,12 @@ TEST(Entity, AddChildRefusesCyclesAndEntitiesThatAlreadyHaveAPlace) {
   a->Release();
 }
 
-TEST(Entity, QueryInterfaceAnswersItsPartsAndPassesOtherIdentifiersToItsGeometry) {
+TEST(Entity, QueryInterfacePassesOtherIdentifiersToItsGeometry) {
   auto* g = NewBox();
   g->tag = 42;
   auto* e = new Entity(g);
   IUnknown* unk = nullptr;
-  ASSERT_EQ(e->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&unk)), S_OK);
-  for (const GUID* iid : {&IID_IEntity_QV, &IID_IEntity, &IID_IUnknown}) {
-    void* part = nullptr;
-    ASSERT_EQ(unk->QueryInterface(*iid, &part), S_OK) << ToString(*iid);
-    EXPECT_EQ(part, static_cast<void*>(unk));
-    static_cast<IUnknown*>(part)->Release();
-  }
+  ASSERT_EQ(QueryAs(e, IID_IUnknown, &unk), S_OK);
   EXPECT_EQ(e->GetRefCount(), 2);
 
   // The implementation pointer is the entity, although the geometry would answer it too.
@@ -179,14 +173,13 @@ TEST(Entity, QueryInterfaceAnswersItsPartsAndPassesOtherIdentifiersToItsGeometry
   keep.Reset();
 
   ITestGeom* fromGeometry = nullptr;
-  ASSERT_EQ(unk->QueryInterface(IID_ITestGeom, reinterpret_cast<void**>(&fromGeometry)), S_OK);
+  ASSERT_EQ(QueryAs(unk, IID_ITestGeom, &fromGeometry), S_OK);
   int tag = 0;
   fromGeometry->GetTag(&tag);
   EXPECT_EQ(tag, 42);
   EXPECT_EQ(g->GetRefCount(), 2);  // the entity's and the caller's
   fromGeometry->Release();
 
-  EXPECT_EQ(unk->QueryInterface(IID_IEntity_QV, nullptr), DISP_E_PARAMNOTOPTIONAL);
   e->AttachGeometry(nullptr);
   void* out = e;
   EXPECT_EQ(unk->QueryInterface(IID_ITestGeom, &out), E_NOINTERFACE);
@@ -271,7 +264,7 @@ TEST(Entity, TheSurfaceAppearanceIsTheGeometryModulesDefaultMaterial) {
 TEST(Entity, HostCastReachesTheEntityOnlyThroughItsHostInterface) {
   auto* e = new Entity(NewBox());
   IUnknown* unk = nullptr;
-  ASSERT_EQ(e->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&unk)), S_OK);
+  ASSERT_EQ(QueryAs(e, IID_IUnknown, &unk), S_OK);
   {
     ComPtr<IUnknown> keep;
     EXPECT_EQ(HostCast<Entity>(unk, IID_IEntity_QV, keep), e);
@@ -327,4 +320,23 @@ TEST(Entity, CloneIsANewEntityWithClonesOfGeometryAndChildren) {
   EXPECT_EQ(fixed->Clone(nullptr), nullptr);
   fixed->Release();
   EXPECT_EQ(RefObj::LiveCount(), live);
+}
+
+namespace {
+// A geometry maker that gives back a reference on its parameters that it never took.
+QV::Geometry* MakeCarelessly(Dictionary* params) {
+  params->Release();
+  return new BoxGeometry("Careless");
+}
+}  // namespace
+
+TEST(Entity, TheFactoryParametersOnTheStackSurviveTheMakersCounting) {
+  QV::Geometry::Register("Careless", &MakeCarelessly);
+  const int64_t live = RefObj::LiveCount();
+  auto* e = new Entity("Careless");
+  ASSERT_NE(e->GetGeometry(), nullptr);
+  EXPECT_EQ(e->GetGeometryType(), "Careless");
+  e->Release();
+  EXPECT_EQ(RefObj::LiveCount(), live);
+  QV::Geometry::Register("Careless", nullptr);
 }

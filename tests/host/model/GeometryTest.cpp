@@ -4,6 +4,7 @@
 #include "host/model/Entity.h"
 #include "host/model/IEntity_QV.h"
 #include "tests/host/model/BoxGeometry.h"
+#include "tests/support/IidList.h"
 
 using QV::Dictionary;
 using QV::Entity;
@@ -45,7 +46,7 @@ TEST(Geometry, QueryInterfaceAnswersNothing) {
   } g;
   g.SetByVal();
   EXPECT_EQ(g.QueryInterface(IID_IUnknown, nullptr), DISP_E_PARAMNOTOPTIONAL);
-  for (const GUID* iid : {&IID_IUnknown, &IID_ImplPointer, &IID_IEntity_QV}) {
+  for (const GUID* iid : IidList{&IID_IUnknown, &IID_ImplPointer, &IID_IEntity_QV}) {
     void* out = &g;
     EXPECT_EQ(g.QueryInterface(*iid, &out), E_NOINTERFACE) << ToString(*iid);
     EXPECT_EQ(out, nullptr);

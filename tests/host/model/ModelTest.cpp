@@ -221,27 +221,13 @@ TEST(Model, RemoveEntities2RemovesWhatTheGeometriesClaimAndGetContextStopsAtTheF
   EXPECT_EQ(RefObj::LiveCount(), live);
 }
 
-TEST(Model, QueryInterfaceAnswersItsPartAndTheModelPointer) {
+TEST(Model, TheCheckedCastReachesTheModelThroughItsInterface) {
   auto* model = new Model;
-  IModel_QV* itf = nullptr;
-  ASSERT_EQ(model->QueryInterface(IID_IModel_QV, reinterpret_cast<void**>(&itf)), S_OK);
-  IUnknown* unk = nullptr;
-  ASSERT_EQ(itf->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&unk)), S_OK);
-  EXPECT_EQ(static_cast<void*>(unk), static_cast<void*>(itf));
-  EXPECT_EQ(model->GetRefCount(), 3);
-  void* raw = nullptr;
-  ASSERT_EQ(itf->QueryInterface(IID_ImplPointer, &raw), S_OK);
-  EXPECT_EQ(raw, static_cast<void*>(model));
-  EXPECT_EQ(model->GetRefCount(), 3);
+  ComPtr<IUnknown> unk = QueryAs<IUnknown>(model);
   ComPtr<IUnknown> keep;
-  EXPECT_EQ(ImplCast<Model>(unk, IID_IModel_QV, keep), model);
+  EXPECT_EQ(ImplCast<Model>(unk.Get(), IID_IModel_QV, keep), model);
   keep.Reset();
-  void* out = model;
-  EXPECT_EQ(itf->QueryInterface(IID_ITestGeom, &out), E_NOINTERFACE);
-  EXPECT_EQ(out, nullptr);
-  EXPECT_EQ(itf->QueryInterface(IID_IModel_QV, nullptr), DISP_E_PARAMNOTOPTIONAL);
-  unk->Release();
-  itf->Release();
+  unk.Reset();
   EXPECT_EQ(model->Release(), 0u);
 }
 

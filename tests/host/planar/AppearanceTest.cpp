@@ -9,18 +9,10 @@ using QV::Appearance;
 using QV::LineStyle;
 using QV::StyleBase;
 
-TEST(Appearance, AnswersItsInterfaceIUnknownAndItselfAndCarriesTheCreationReference) {
+TEST(Appearance, SlotsReadAndWriteTypeAndColour) {
   auto* a = new Appearance(Appearance::SurfaceMaterialType);
-  EXPECT_EQ(a->GetRefCount(), 1);
   IAppearance_QV* i = nullptr;
-  ASSERT_EQ(a->QueryInterface(IID_IAppearance_QV, reinterpret_cast<void**>(&i)), S_OK);
-  IUnknown* u = nullptr;
-  ASSERT_EQ(i->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&u)), S_OK);
-  EXPECT_EQ(static_cast<void*>(u), static_cast<void*>(i));
-  void* raw = nullptr;
-  EXPECT_EQ(i->QueryInterface(IID_ImplPointer, &raw), S_OK);
-  EXPECT_EQ(raw, static_cast<void*>(static_cast<QV::RefObj*>(a)));
-  EXPECT_EQ(a->GetRefCount(), 3);
+  ASSERT_EQ(QueryAs(a, IID_IAppearance_QV, &i), S_OK);
 
   int type = -1;
   EXPECT_EQ(CallSlot<HRESULT>(i, 3, &type), S_OK);
@@ -34,7 +26,6 @@ TEST(Appearance, AnswersItsInterfaceIUnknownAndItselfAndCarriesTheCreationRefere
   EXPECT_EQ(a->GetTexture(0), nullptr);
 
   const int64_t live = QV::RefObj::LiveCount();
-  u->Release();
   i->Release();
   EXPECT_EQ(a->Release(), 0u);  // the creation reference
   EXPECT_EQ(QV::RefObj::LiveCount(), live - 1);
@@ -85,7 +76,7 @@ TEST(Appearance, StylesCopyColourAndWidth) {
 
   // Copies carry their own interface part.
   IAppearance_QV* i = nullptr;
-  ASSERT_EQ(copy.QueryInterface(IID_IAppearance_QV, reinterpret_cast<void**>(&i)), S_OK);
+  ASSERT_EQ(QueryAs(&copy, IID_IAppearance_QV, &i), S_OK);
   int type = -1;
   i->GetType(&type);
   EXPECT_EQ(type, 1);

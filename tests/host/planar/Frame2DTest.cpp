@@ -57,7 +57,7 @@ TEST(Frame2dOI, SlotsWriteOriginAndAxesAndFrame2DCopiesThem) {
   auto* obj = new Frame2dOI;
   EXPECT_EQ(obj->GetRefCount(), 0);
   IFrame2d_QV* f = nullptr;
-  ASSERT_EQ(HandOut(obj, IID_IFrame2d_QV, reinterpret_cast<void**>(&f)), S_OK);
+  ASSERT_EQ(HandOut(obj, IID_IFrame2d_QV, &f), S_OK);
   void* raw = nullptr;
   EXPECT_EQ(f->QueryInterface(IID_ImplPointer, &raw), S_OK);
   EXPECT_EQ(raw, static_cast<void*>(static_cast<QV::RefObj*>(obj)));

@@ -11,7 +11,7 @@ TEST(PointArray2dOI, SlotsThroughTheTable) {
   auto* obj = new PointArray2dOI(true);
   EXPECT_EQ(obj->GetRefCount(), 0);
   I2DPointArray_QV* p = nullptr;
-  ASSERT_EQ(HandOut(obj, IID_I2DPointArray_QV, reinterpret_cast<void**>(&p)), S_OK);
+  ASSERT_EQ(HandOut(obj, IID_I2DPointArray_QV, &p), S_OK);
   void* raw = nullptr;
   EXPECT_EQ(p->QueryInterface(IID_ImplPointer, &raw), S_OK);
   EXPECT_EQ(raw, static_cast<void*>(static_cast<QV::RefObj*>(obj)));
@@ -35,7 +35,7 @@ TEST(PointArray2dOI, SlotsThroughTheTable) {
   p->Release();
 
   auto* empty = new PointArray2dOI(false);
-  ASSERT_EQ(HandOut(empty, IID_IUnknown, reinterpret_cast<void**>(&p)), S_OK);
+  ASSERT_EQ(HandOut(empty, IID_I2DPointArray_QV, &p), S_OK);
   EXPECT_EQ(empty->GetArr(), nullptr);
   EXPECT_EQ(CallSlot<HRESULT>(p, 3, &n), E_UNEXPECTED);
   p->Release();

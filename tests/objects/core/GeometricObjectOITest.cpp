@@ -36,15 +36,9 @@ class ModelSide : public QV::RefObj {
 QV::ShapeQv* AsNode(ModelSide* p) { return reinterpret_cast<QV::ShapeQv*>(p); }
 QV::BRepGeometry* AsGeometry(ModelSide* p) { return reinterpret_cast<QV::BRepGeometry*>(p); }
 
-ComPtr<IGeometricObject_QV> HandOutView(GeometricObjectOI* fresh) {
-  IGeometricObject_QV* p = nullptr;
-  EXPECT_EQ(HandOut(fresh, IID_IGeometricObject_QV, reinterpret_cast<void**>(&p)), S_OK);
-  return ComPtr<IGeometricObject_QV>::Attach(p);
-}
-
 }  // namespace
 
-TEST(GeometricView, AnswersItsOwnPartThenTheModelSideObject) {
+TEST(GeometricObjectOI_View, AnswersItsOwnPartThenTheModelSideObject) {
   struct Case {
     const char* what;
     bool node;
@@ -61,7 +55,7 @@ TEST(GeometricView, AnswersItsOwnPartThenTheModelSideObject) {
     EXPECT_EQ(obj->GetBRepGeometry() != nullptr, !c.node);
     EXPECT_TRUE(obj->IsValid());
 
-    ComPtr<IGeometricObject_QV> view = HandOutView(obj);
+    ComPtr<IGeometricObject_QV> view = HandOutAs<IGeometricObject_QV>(obj);
     EXPECT_EQ(obj->GetRefCount(), 1);
     ComPtr<IUnknown> unknown;
     ASSERT_EQ(view->QueryInterface(IID_IUnknown, unknown.Out()), S_OK);
@@ -91,7 +85,7 @@ TEST(GeometricView, AnswersItsOwnPartThenTheModelSideObject) {
   }
 }
 
-TEST(GeometricView, CopiesReferToTheSameModelSideObject) {
+TEST(GeometricObjectOI_View, CopiesReferToTheSameModelSideObject) {
   ModelSide model(IID_IBRepShape_QV);
   GeometricObjectOI source(AsNode(&model));
   GeometricObjectOI copy(source);
@@ -111,7 +105,7 @@ TEST(GeometricView, CopiesReferToTheSameModelSideObject) {
   EXPECT_EQ(target.GetRefCount(), 1);  // the target keeps its own count
 }
 
-TEST(GeometricView, AnEmptyViewHoldsNothingAndClonesToAnEmptyOne) {
+TEST(GeometricObjectOI_View, AnEmptyViewHoldsNothingAndClonesToAnEmptyOne) {
   const int64_t live = QV::RefObj::LiveCount();
   GeometricObjectOI empty;
   EXPECT_FALSE(empty.IsValid());
@@ -120,7 +114,7 @@ TEST(GeometricView, AnEmptyViewHoldsNothingAndClonesToAnEmptyOne) {
   ASSERT_NE(clone, nullptr);
   EXPECT_EQ(clone->GetRefCount(), 0);
   EXPECT_FALSE(clone->IsValid());
-  ComPtr<IGeometricObject_QV> view = HandOutView(clone);
+  ComPtr<IGeometricObject_QV> view = HandOutAs<IGeometricObject_QV>(clone);
   void* got = reinterpret_cast<void*>(0x1);
   EXPECT_EQ(view->QueryInterface(IID_IBRepShape_QV, &got), E_NOINTERFACE);
   EXPECT_EQ(got, nullptr);

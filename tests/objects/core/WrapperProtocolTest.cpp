@@ -1,45 +1,60 @@
-// A skeleton wrapper built on the shared parts: an IRV_Standard_Object part (also IUnknown), an
-// IObject_QV part and the implementation pointer, holding an OCCT line by handle.
+// The wrapper protocol, checked once for every counted class from the table below, and the
+// shared parts (ObjectPart, StandardObjectPart) on a skeleton wrapper that holds an OCCT line by
+// handle. A new counted class adds its row to kRows.
 #include <gtest/gtest.h>
 
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <gp_Ax1.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
+#include "host/basis/ArrayBoolOI.h"
+#include "host/basis/ArrayDoubleOI.h"
+#include "host/basis/ArrayIntOI.h"
 #include "host/basis/Dictionary.h"
 #include "host/basis/ObjectQV.h"
-#include "host/basis/RefObj.h"
-#include "objects/core/InverseOf.h"
+#include "host/basis/SetR1OI.h"
+#include "host/linalg/FrameOI.h"
+#include "host/linalg/MatrixOI.h"
+#include "host/linalg/PointArrayOI.h"
+#include "host/model/Entity.h"
+#include "host/model/Model.h"
+#include "host/planar/Appearance.h"
+#include "host/planar/Frame2dOI.h"
+#include "host/planar/PointArray2dOI.h"
+#include "objects/core/GeometricObjectOI.h"
 #include "objects/core/ObjectPart.h"
 #include "objects/core/StandardObjectPart.h"
+#include "objects/core/Wrapper.h"
+#include "objects/geometry/Geom_SurfaceOI.h"
+#include "objects/topology/BRepBuilderAPI_MakePolygonOI.h"
+#include "objects/topology/ShapeArrayOI.h"
+#include "objects/topology/TopExp_ExplorerOI.h"
+#include "objects/topology/TopoDS_ShapeOI.h"
+#include "objects/topology/TopoDS_WireOI.h"
 #include "platform/com/Bstr.h"
-#include "platform/com/ComPtr.h"
-#include "platform/com/HandOut.h"
-#include "platform/com/QiTable.h"
+#include "tests/support/ProtocolCheck.h"
 #include "tests/support/SlotProbe.h"
 
 namespace {
 
-class LineSkeletonOI : public QV::RefObj {
+class LineSkeletonOI : public QV::WrapperObj {
  public:
   static constexpr char kTypeName[] = "Geom_Line";
   static constexpr char kOiType[] = "LineSkeletonOI";
 
-  LineSkeletonOI() { Construct(); }
-  explicit LineSkeletonOI(const Handle(Geom_Line)& l) : line(l) { Construct(); }
-  LineSkeletonOI(const LineSkeletonOI& o) : RefObj(o), line(o.line) { Construct(); }
-  LineSkeletonOI& operator=(const LineSkeletonOI& o) {
-    RefObj::operator=(o);
-    line = o.line;
-    return *this;
-  }
+  LineSkeletonOI() = default;
+  explicit LineSkeletonOI(const Handle(Geom_Line) & l) : line(l) {}
 
   HRESULT QueryInterface(REFIID iid, void** out) override {
     static const QiTable<LineSkeletonOI> table{
-        QiPart<LineSkeletonOI, &LineSkeletonOI::m_xRV_Standard_Object>(IID_IRV_Standard_Object),
-        QiPart<LineSkeletonOI, &LineSkeletonOI::m_xRV_Standard_Object>(IID_IUnknown),
-        QiPart<LineSkeletonOI, &LineSkeletonOI::m_xObject_QV>(IID_IObject_QV),
-        QV::QiSelf<LineSkeletonOI>(),
+        QiPart<&LineSkeletonOI::m_xRV_Standard_Object>(IID_IRV_Standard_Object),
+        QiPart<&LineSkeletonOI::m_xRV_Standard_Object>(IID_IUnknown),
+        QiPart<&LineSkeletonOI::m_xObject_QV>(IID_IObject_QV),
+        QV::QiSelf(),
     };
     return table.Query(this, iid, out);
   }
@@ -49,129 +64,215 @@ class LineSkeletonOI : public QV::RefObj {
   struct XRV_Standard_Object : QV::StandardObjectPart<LineSkeletonOI, kTypeName> {
     using StandardObjectPart::StandardObjectPart;
     HRESULT Copy(IUnknown** out) override {
-      return HandOutCopy(
-          out, [this] { return new LineSkeletonOI(Handle(Geom_Line)::DownCast(m_outer->line->Copy())); });
+      return HandOutCopy(out,
+                         [this] { return new LineSkeletonOI(Handle(Geom_Line)::DownCast(m_outer->line->Copy())); });
     }
   } m_xRV_Standard_Object{this};
 
-  struct XObject_QV : QV::ObjectPart<LineSkeletonOI, kOiType> {
-    using ObjectPart::ObjectPart;
-    HRESULT IsSame(IUnknown*, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    HRESULT IsEqual(IUnknown*, IDictionary_QV*, int*) override { return E_NOTIMPL; }
-    HRESULT GetHash(unsigned int*) override { return E_NOTIMPL; }
-    HRESULT CopyFrom(IUnknown*) override { return E_NOTIMPL; }
-    HRESULT Clone(IUnknown**) override { return E_NOTIMPL; }
-  } m_xObject_QV{this};
+  QV::ObjectPart<LineSkeletonOI, kOiType> m_xObject_QV{this};
 
   Handle(Geom_Line) line;
 };
 
-// A value class that offers no copy.
-class AxisSkeletonOI : public QV::RefObj {
+// A value class that offers no copy: its IRV_Standard_Object part overrides nothing but what
+// StandardObjectPart gives.
+class AxisSkeletonOI : public QV::WrapperObj {
  public:
   static constexpr char kTypeName[] = "gp_Ax1";
-  AxisSkeletonOI() { Construct(); }
   HRESULT QueryInterface(REFIID iid, void** out) override {
     static const QiTable<AxisSkeletonOI> table{
-        QiPart<AxisSkeletonOI, &AxisSkeletonOI::m_xRV_Standard_Object>(IID_IRV_Standard_Object),
-        QiPart<AxisSkeletonOI, &AxisSkeletonOI::m_xRV_Standard_Object>(IID_IUnknown),
+        QiPart<&AxisSkeletonOI::m_xRV_Standard_Object>(IID_IRV_Standard_Object),
+        QiPart<&AxisSkeletonOI::m_xRV_Standard_Object>(IID_IUnknown),
     };
     return table.Query(this, iid, out);
   }
-  QV::StandardObjectPartNoCopy<AxisSkeletonOI, kTypeName> m_xRV_Standard_Object{this};
+  QV::StandardObjectPart<AxisSkeletonOI, kTypeName> m_xRV_Standard_Object{this};
   gp_Ax1 axis;
 };
 
 Handle(Geom_Line) NewLine() { return new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)); }
 
-// A fresh skeleton handed out for IRV_Standard_Object; the caller owns the one reference.
-ComPtr<IRV_Standard_Object> HandOutLine(LineSkeletonOI* fresh) {
-  IRV_Standard_Object* p = nullptr;
-  EXPECT_EQ(HandOut(fresh, IID_IRV_Standard_Object, reinterpret_cast<void**>(&p)), S_OK);
-  return ComPtr<IRV_Standard_Object>::Attach(p);
+// The shape an explorer refers to; it outlives every explorer of the table.
+const TopoDS_Shape& Box() {
+  static const TopoDS_Shape box = BRepPrimAPI_MakeBox(1, 2, 3).Shape();
+  return box;
+}
+TopoDS_Wire Triangle() {
+  return BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), Standard_True).Wire();
 }
 
-template <class T>
-void** Out(T** p) {
-  return reinterpret_cast<void**>(p);
-}
+using protocol::Impl;
+using protocol::Row;
+
+const Row kRows[] = {
+    // Module classes.
+    {"GeometricObjectOI",
+     [] { return new QV::GeometricObjectOI; },
+     {{&IID_IGeometricObject_QV, "geometric"}, {&IID_IUnknown, "geometric"}},
+     {},
+     {&IID_IObjectOriented_QV, &IID_IBRepShape_QV, &IID_IRV_Geom_Curve}},
+    {"Geom_SurfaceOI",
+     [] { return new QV::Geom_SurfaceOI(new Geom_SphericalSurface(gp_Ax3(), 1)); },
+     {{&IID_IUVSurface_QV, "uv"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_Geom_Surface, "mirror"},
+      {&IID_IGeometricObject_QV, "geometric"}},
+     {},
+     {&IID_IRV_Geom_Geometry, &IID_IObjectOriented_QV}},
+    {"Geom_SurfaceOI without a surface",
+     [] { return new QV::Geom_SurfaceOI; },
+     {{&IID_IUVSurface_QV, "uv"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_Geom_Surface, "mirror"}},
+     {},
+     {&IID_IGeometricObject_QV, &IID_IRV_Geom_Geometry}},
+    {"TopoDS_ShapeOI of a solid",
+     [] { return new QV::TopoDS_ShapeOI(Box()); },
+     {{&IID_IRV_TopoDS_Shape, "shape"}, {&IID_IUnknown, "shape"}, {&IID_IObject_TW, "identity"}},
+     {&IID_IRV_TopExp_Explorer},
+     {&IID_IObject_QV, &IID_IRV_TopoDS_Solid, &IID_IRV_TopoDS_Wire, &IID_IRV_TopoDS_Face}},
+    {"TopoDS_ShapeOI of a wire",
+     [] { return new QV::TopoDS_ShapeOI(Triangle()); },
+     {{&IID_IRV_TopoDS_Shape, "shape"}, {&IID_IUnknown, "shape"}, {&IID_IObject_TW, "identity"}},
+     {&IID_IRV_TopExp_Explorer, &IID_IRV_TopoDS_Wire},
+     {&IID_IRV_TopoDS_Face, &IID_IRV_TopoDS_Edge, &IID_IRV_TopoDS_Compound, &IID_IRV_TopoDS_Vertex}},
+    {"TopoDS_ShapeOI without a shape",
+     [] { return new QV::TopoDS_ShapeOI; },
+     {{&IID_IRV_TopoDS_Shape, "shape"}, {&IID_IUnknown, "shape"}, {&IID_IObject_TW, "identity"}},
+     {&IID_IRV_TopExp_Explorer},
+     {&IID_IRV_TopoDS_Wire, &IID_IObject_QV}},
+    {"TopoDS_WireOI",
+     [] { return new QV::TopoDS_WireOI(Triangle()); },
+     {{&IID_IRV_TopoDS_Wire, "wire"}, {&IID_IUnknown, "wire"}},
+     {&IID_IRV_TopoDS_Shape},
+     {&IID_IRV_TopoDS_Edge, &IID_IObject_TW, &IID_IRV_TopExp_Explorer}},
+    {"ShapeArrayOI",
+     [] { return new QV::ShapeArrayOI; },
+     {{&IID_IShapeArray_QV, "array"}, {&IID_IUnknown, "array"}},
+     {},
+     {&IID_IBRepShape_QV}},
+    {"TopExp_ExplorerOI",
+     [] { return new QV::TopExp_ExplorerOI(Box()); },
+     {{&IID_IRV_TopExp_Explorer, "explorer"}, {&IID_IUnknown, "explorer"}},
+     {&IID_IRV_TopoDS_Shape},
+     // Passed to a new untyped wrapper, which does not answer it yet.
+     {&IID_IRV_BRepGProp_Face},
+     Impl::None},
+    {"TopExp_ExplorerOI without a shape",
+     [] { return new QV::TopExp_ExplorerOI; },
+     {{&IID_IRV_TopExp_Explorer, "explorer"}, {&IID_IUnknown, "explorer"}},
+     {},
+     {&IID_IRV_TopoDS_Shape, &IID_IRV_BRepGProp_Face},
+     Impl::None},
+    {"BRepBuilderAPI_MakePolygonOI",
+     [] { return new QV::BRepBuilderAPI_MakePolygonOI; },
+     {{&IID_IRV_BRepBuilderAPI_MakePolygon, "maker"}, {&IID_IUnknown, "maker"}},
+     {},
+     {&IID_IRV_TopoDS_Wire, &IID_IObject_QV},
+     Impl::None},
+    // The skeletons of this file.
+    {"LineSkeletonOI",
+     [] { return new LineSkeletonOI(NewLine()); },
+     {{&IID_IRV_Standard_Object, "standard"}, {&IID_IUnknown, "standard"}, {&IID_IObject_QV, "object"}},
+     {},
+     {&IID_IRV_gp_Ax1, &IID_ICurve_QV}},
+    {"AxisSkeletonOI",
+     [] { return new AxisSkeletonOI; },
+     {{&IID_IRV_Standard_Object, "standard"}, {&IID_IUnknown, "standard"}},
+     {},
+     {&IID_IObject_QV},
+     Impl::None},
+    // Host classes.
+    {"ArrayDoubleOI",
+     [] { return new QV::ArrayDoubleOI; },
+     {{&IID_IArrayDouble_QV, "array"}, {&IID_IUnknown, "array"}},
+     {},
+     {&IID_IArrayInt_QV}},
+    {"ArrayIntOI", [] { return new QV::ArrayIntOI; }, {{&IID_IArrayInt_QV, "array"}, {&IID_IUnknown, "array"}}},
+    {"ArrayBoolOI", [] { return new QV::ArrayBoolOI; }, {{&IID_IArrayBool_QV, "array"}, {&IID_IUnknown, "array"}}},
+    {"SetR1OI", [] { return new QV::SetR1OI(true); }, {{&IID_ISetR1_QV, "set"}, {&IID_IUnknown, "set"}}},
+    {"PointArrayOI",
+     [] { return new QV::PointArrayOI(true); },
+     {{&IID_IPointArray_QV, "array"}, {&IID_IUnknown, "array"}},
+     {},
+     {&IID_IFrame_QV}},
+    {"MatrixOI", [] { return new QV::MatrixOI; }, {{&IID_IMatrix_QV, "matrix"}, {&IID_IUnknown, "matrix"}}},
+    {"FrameOI",
+     [] { return new QV::FrameOI(1); },
+     {{&IID_IFrame, "frame"},
+      {&IID_IFrame_QV, "frame"},
+      {&IID_IFrame_QV2, "frame"},
+      {&IID_IFrame_QV4, "frame"},
+      {&IID_IFrame_QV5, "frame"},
+      {&IID_IUnknown, "frame"}},
+     {},
+     {},
+     Impl::Payload,
+     [](QV::RefObj* o) -> void* { return static_cast<QV::FrameOI*>(o)->GetFrame(); }},
+    {"Frame2dOI", [] { return new QV::Frame2dOI; }, {{&IID_IFrame2d_QV, "frame"}, {&IID_IUnknown, "frame"}}},
+    {"PointArray2dOI",
+     [] { return new QV::PointArray2dOI(true); },
+     {{&IID_I2DPointArray_QV, "array"}, {&IID_IUnknown, "array"}}},
+    {"Dictionary",
+     [] { return new QV::Dictionary; },
+     {{&IID_IDictionary_QV, "dictionary"}, {&IID_IUnknown, "dictionary"}},
+     {},
+     {&IID_IObject_QV},
+     Impl::Self,
+     {},
+     true},
+    {"Appearance",
+     [] { return new QV::Appearance(QV::Appearance::LineStyleType); },
+     {{&IID_IAppearance_QV, "appearance"}, {&IID_IUnknown, "appearance"}},
+     {},
+     {},
+     Impl::Self,
+     {},
+     true},
+    {"Entity",
+     [] { return new QV::Entity; },
+     {{&IID_IEntity_QV, "entity"}, {&IID_IEntity, "entity"}, {&IID_IUnknown, "entity"}},
+     {},
+     {&IID_IModel_QV},
+     Impl::Self,
+     {},
+     true},
+    {"Model",
+     [] { return new QV::Model; },
+     {{&IID_IModel_QV, "model"}, {&IID_IUnknown, "model"}},
+     {},
+     {&IID_IEntity_QV},
+     Impl::Self,
+     {},
+     true},
+};
 
 }  // namespace
 
-TEST(WrapperQueryInterface, AnswersInItsFixedOrder) {
-  auto* obj = new LineSkeletonOI(NewLine());
-  ComPtr<IRV_Standard_Object> iface = HandOutLine(obj);
-  EXPECT_EQ(obj->GetRefCount(), 1);
-
-  EXPECT_EQ(iface->QueryInterface(IID_IObject_QV, nullptr), DISP_E_PARAMNOTOPTIONAL);
-  EXPECT_EQ(obj->GetRefCount(), 1);
-
-  void* none = reinterpret_cast<void*>(0x1);
-  EXPECT_EQ(iface->QueryInterface(IID_IRV_gp_Ax1, &none), E_NOINTERFACE);
-  EXPECT_EQ(none, nullptr);
-  EXPECT_EQ(obj->GetRefCount(), 1);
-
-  void* raw = nullptr;
-  EXPECT_EQ(iface->QueryInterface(IID_ImplPointer, &raw), S_OK);
-  EXPECT_EQ(raw, static_cast<void*>(obj));
-  EXPECT_EQ(obj->GetRefCount(), 1);
-
-  // IUnknown is the IRV_Standard_Object part, whichever part it is asked of.
-  IObject_QV* object = nullptr;
-  ASSERT_EQ(iface->QueryInterface(IID_IObject_QV, Out(&object)), S_OK);
-  EXPECT_NE(static_cast<void*>(object), static_cast<void*>(iface.Get()));
-  IUnknown *u1 = nullptr, *u2 = nullptr;
-  ASSERT_EQ(iface->QueryInterface(IID_IUnknown, Out(&u1)), S_OK);
-  ASSERT_EQ(object->QueryInterface(IID_IUnknown, Out(&u2)), S_OK);
-  EXPECT_EQ(u1, u2);
-  EXPECT_EQ(u1, static_cast<IUnknown*>(iface.Get()));
-  EXPECT_EQ(obj->GetRefCount(), 4);
-  u1->Release();
-  u2->Release();
-  object->Release();
-  EXPECT_EQ(obj->GetRefCount(), 1);
+TEST(WrapperProtocol, HoldsForEveryCountedClass) {
+  for (const Row& row : kRows) protocol::Check(row);
 }
 
-TEST(WrapperQueryInterface, GetInverseGivesTheObjectWithoutAReference) {
+TEST(InverseOf, GivesTheObjectWithoutAReference) {
   auto* obj = new LineSkeletonOI;
-  ComPtr<IRV_Standard_Object> iface = HandOutLine(obj);
-  ComPtr<IObject_QV> object;
-  ASSERT_EQ(iface->QueryInterface(IID_IObject_QV, object.Out()), S_OK);
+  ComPtr<IRV_Standard_Object> iface = HandOutAs<IRV_Standard_Object>(obj);
+  ComPtr<IObject_QV> object = iface.As<IObject_QV>();
   EXPECT_EQ(LineSkeletonOI::GetInverse(iface.Get()), obj);
   EXPECT_EQ(LineSkeletonOI::GetInverse(object.Get()), obj);
   EXPECT_EQ(obj->GetRefCount(), 2);
   EXPECT_EQ(LineSkeletonOI::GetInverse(nullptr), nullptr);
 
   // An object that does not answer the identifier gives null.
-  auto* axis = new AxisSkeletonOI;
-  IUnknown* foreign = nullptr;
-  ASSERT_EQ(HandOut(axis, IID_IUnknown, Out(&foreign)), S_OK);
-  EXPECT_EQ(LineSkeletonOI::GetInverse(foreign), nullptr);
-  foreign->Release();
+  ComPtr<IUnknown> foreign = HandOutAs<IUnknown>(new AxisSkeletonOI);
+  ASSERT_TRUE(foreign);
+  EXPECT_EQ(LineSkeletonOI::GetInverse(foreign.Get()), nullptr);
 }
 
-TEST(WrapperCounting, HandOutGivesCountOneAndOneReleaseDestroys) {
-  const int64_t live = QV::RefObj::LiveCount();
-  auto* obj = new LineSkeletonOI(NewLine());
-  EXPECT_EQ(obj->GetRefCount(), 0);
-  IObject_QV* object = nullptr;
-  ASSERT_EQ(HandOut(obj, IID_IObject_QV, Out(&object)), S_OK);
-  EXPECT_EQ(obj->GetRefCount(), 1);
-  EXPECT_EQ(QV::RefObj::LiveCount(), live + 1);
-  EXPECT_EQ(object->Release(), 0u);
-  EXPECT_EQ(QV::RefObj::LiveCount(), live);
-}
-
-TEST(WrapperCounting, AFailedHandOutDestroysTheNewObject) {
-  const int64_t live = QV::RefObj::LiveCount();
-  EXPECT_EQ(HandOut(new LineSkeletonOI(NewLine()), IID_IObject_QV, nullptr), DISP_E_PARAMNOTOPTIONAL);
-  void* out = reinterpret_cast<void*>(0x1);
-  EXPECT_EQ(HandOut(new LineSkeletonOI(NewLine()), IID_ICurve_QV, &out), E_NOINTERFACE);
-  EXPECT_EQ(out, nullptr);
-  EXPECT_EQ(QV::RefObj::LiveCount(), live);
-}
-
-TEST(WrapperStringQuery, AnswersTheClassNameAndTheModule) {
+TEST(ObjectPart, StringQueryAnswersTheClassNameAndTheModule) {
   struct Case {
     const char* command;
     bool withDictionary;
@@ -189,9 +290,8 @@ TEST(WrapperStringQuery, AnswersTheClassNameAndTheModule) {
       {"", true, VARIANT_FALSE, nullptr, nullptr},
       {nullptr, true, VARIANT_FALSE, nullptr, nullptr},
   };
-  ComPtr<IRV_Standard_Object> iface = HandOutLine(new LineSkeletonOI);
-  ComPtr<IObject_QV> object;
-  ASSERT_EQ(iface->QueryInterface(IID_IObject_QV, object.Out()), S_OK);
+  ComPtr<IObject_QV> object = HandOutAs<IObject_QV>(new LineSkeletonOI);
+  ASSERT_TRUE(object);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command ? c.command : "(null)");
     QV::Dictionary dict;
@@ -210,15 +310,19 @@ TEST(WrapperStringQuery, AnswersTheClassNameAndTheModule) {
   QV::Dictionary dict;
   EXPECT_EQ(object->Execute("GetModule", dict.Interface(), nullptr), S_OK);
   EXPECT_EQ(dict.GetString("Module"), "Derezizo");
+  // The other slots of IObject_QV are the stubs'.
+  int equal = 7;
+  EXPECT_EQ(object->IsEqual(object.Get(), nullptr, &equal), E_NOTIMPL);
+  EXPECT_EQ(equal, 7);
 }
 
-TEST(WrapperStringQuery, TheHostReadsTheClassName) {
-  ComPtr<IRV_Standard_Object> iface = HandOutLine(new LineSkeletonOI);
+TEST(ObjectPart, TheHostReadsTheClassName) {
+  ComPtr<IRV_Standard_Object> iface = HandOutAs<IRV_Standard_Object>(new LineSkeletonOI);
   EXPECT_EQ(QV::ObjectQV::GetOiType(iface.Get()), "LineSkeletonOI");
 }
 
-TEST(WrapperStandardObject, GetTypeNameAndAssign) {
-  ComPtr<IRV_Standard_Object> iface = HandOutLine(new LineSkeletonOI(NewLine()));
+TEST(StandardObjectPart, GetTypeNameAndAssign) {
+  ComPtr<IRV_Standard_Object> iface = HandOutAs<IRV_Standard_Object>(new LineSkeletonOI(NewLine()));
   const int64_t bstrs = BstrLiveCount();
   EXPECT_EQ(CallSlot<HRESULT>(iface.Get(), 3, static_cast<BSTR*>(nullptr)), S_OK);  // slot 3 GetTypeName
   EXPECT_EQ(BstrLiveCount(), bstrs);
@@ -230,14 +334,14 @@ TEST(WrapperStandardObject, GetTypeNameAndAssign) {
   SysFreeString(name);
   EXPECT_EQ(BstrLiveCount(), bstrs);
 
-  ComPtr<IRV_Standard_Object> other = HandOutLine(new LineSkeletonOI(NewLine()));
+  ComPtr<IRV_Standard_Object> other = HandOutAs<IRV_Standard_Object>(new LineSkeletonOI(NewLine()));
   EXPECT_EQ(CallSlot<HRESULT>(iface.Get(), 5, static_cast<IUnknown*>(other.Get())), E_NOTIMPL);  // slot 5
   EXPECT_EQ(iface->Assign(nullptr), E_NOTIMPL);
 }
 
-TEST(WrapperStandardObject, CopyHandsOutANewObjectOnACopyOfTheGeometry) {
+TEST(StandardObjectPart, CopyHandsOutANewObjectOnACopyOfTheGeometry) {
   auto* obj = new LineSkeletonOI(NewLine());
-  ComPtr<IRV_Standard_Object> iface = HandOutLine(obj);
+  ComPtr<IRV_Standard_Object> iface = HandOutAs<IRV_Standard_Object>(obj);
   const int64_t live = QV::RefObj::LiveCount();
 
   EXPECT_EQ(CallSlot<HRESULT>(iface.Get(), 4, static_cast<IUnknown**>(nullptr)), S_OK);  // slot 4 Copy
@@ -259,10 +363,10 @@ TEST(WrapperStandardObject, CopyHandsOutANewObjectOnACopyOfTheGeometry) {
   EXPECT_EQ(QV::RefObj::LiveCount(), live);
 }
 
-TEST(WrapperStandardObject, ANoCopyClassRefusesCopy) {
+TEST(StandardObjectPart, AClassWithoutCopyRefusesIt) {
   const int64_t live = QV::RefObj::LiveCount();
-  IRV_Standard_Object* iface = nullptr;
-  ASSERT_EQ(HandOut(new AxisSkeletonOI, IID_IRV_Standard_Object, Out(&iface)), S_OK);
+  ComPtr<IRV_Standard_Object> iface = HandOutAs<IRV_Standard_Object>(new AxisSkeletonOI);
+  ASSERT_TRUE(iface);
   IUnknown* copy = nullptr;
   EXPECT_EQ(iface->Copy(&copy), E_NOTIMPL);
   EXPECT_EQ(copy, nullptr);
@@ -270,20 +374,20 @@ TEST(WrapperStandardObject, ANoCopyClassRefusesCopy) {
   ASSERT_EQ(iface->GetTypeName(&name), S_OK);
   EXPECT_EQ(Utf8FromBstr(name), "gp_Ax1");
   SysFreeString(name);
-  EXPECT_EQ(iface->Assign(iface), E_NOTIMPL);
-  iface->Release();
+  EXPECT_EQ(iface->Assign(iface.Get()), E_NOTIMPL);
+  iface.Reset();
   EXPECT_EQ(QV::RefObj::LiveCount(), live);
 }
 
-TEST(WrapperCopying, ACopySharesTheSourceHandle) {
+TEST(WrapperObj, ACopySharesTheSourceHandle) {
   auto* source = new LineSkeletonOI(NewLine());
-  ComPtr<IRV_Standard_Object> sourceStd = HandOutLine(source);
+  ComPtr<IRV_Standard_Object> sourceStd = HandOutAs<IRV_Standard_Object>(source);
   const Standard_Integer handleCount = source->line->GetRefCount();
 
   auto* copy = new LineSkeletonOI(*source);
   EXPECT_EQ(copy->GetRefCount(), 0);  // the copy starts fresh; the source keeps its count
   EXPECT_EQ(source->GetRefCount(), 1);
-  ComPtr<IRV_Standard_Object> copyStd = HandOutLine(copy);
+  ComPtr<IRV_Standard_Object> copyStd = HandOutAs<IRV_Standard_Object>(copy);
   EXPECT_EQ(copy->GetRefCount(), 1);
   EXPECT_EQ(copy->line.get(), source->line.get());
   EXPECT_EQ(source->line->GetRefCount(), handleCount + 1);
@@ -292,6 +396,8 @@ TEST(WrapperCopying, ACopySharesTheSourceHandle) {
   void* raw = nullptr;
   ASSERT_EQ(copyStd->QueryInterface(IID_ImplPointer, &raw), S_OK);
   EXPECT_EQ(raw, static_cast<void*>(copy));
+  EXPECT_EQ(copyStd.Get(), &copy->m_xRV_Standard_Object);
+  EXPECT_EQ(copyStd.As<IObject_QV>().Get(), &copy->m_xObject_QV);
 
   // A change through one is seen through the other.
   copy->line->SetLocation(gp_Pnt(1, 2, 3));
@@ -303,11 +409,11 @@ TEST(WrapperCopying, ACopySharesTheSourceHandle) {
   EXPECT_TRUE(source->line->Lin().Location().IsEqual(gp_Pnt(1, 2, 3), 0.0));
 }
 
-TEST(WrapperCopying, AssignmentSharesTheHandleAndKeepsTheTargetCount) {
+TEST(WrapperObj, AssignmentSharesTheHandleAndKeepsTheTargetCount) {
   auto* source = new LineSkeletonOI(NewLine());
-  ComPtr<IRV_Standard_Object> sourceStd = HandOutLine(source);
+  ComPtr<IRV_Standard_Object> sourceStd = HandOutAs<IRV_Standard_Object>(source);
   auto* target = new LineSkeletonOI(NewLine());
-  ComPtr<IRV_Standard_Object> targetStd = HandOutLine(target);
+  ComPtr<IRV_Standard_Object> targetStd = HandOutAs<IRV_Standard_Object>(target);
   target->AddRef();
   Handle(Geom_Line) old = target->line;
   const Standard_Integer oldCount = old->GetRefCount();
@@ -317,5 +423,6 @@ TEST(WrapperCopying, AssignmentSharesTheHandleAndKeepsTheTargetCount) {
   EXPECT_EQ(old->GetRefCount(), oldCount - 1);  // the handle held before is let go
   EXPECT_EQ(target->GetRefCount(), 2);
   EXPECT_EQ(source->GetRefCount(), 1);
+  EXPECT_EQ(targetStd.Get(), &target->m_xRV_Standard_Object);  // the parts stay the target's
   target->Release();
 }

@@ -1,5 +1,5 @@
-// The generic surface wrapper: normals of real surfaces, its QueryInterface order and its
-// counting.
+// The generic surface wrapper: normals of real surfaces, its copies and clones. Its
+// QueryInterface order and counting are checked with every class in the protocol table.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -25,20 +25,9 @@ using QV::Geom_SurfaceOI;
 
 Handle(Geom_Surface) Sphere(double r) { return new Geom_SphericalSurface(gp_Ax3(), r); }
 
-ComPtr<IUVSurface_QV> HandOutSurface(Geom_SurfaceOI* fresh) {
-  IUVSurface_QV* p = nullptr;
-  EXPECT_EQ(HandOut(fresh, IID_IUVSurface_QV, reinterpret_cast<void**>(&p)), S_OK);
-  return ComPtr<IUVSurface_QV>::Attach(p);
-}
-
-template <class T>
-void** Out(T** p) {
-  return reinterpret_cast<void**>(p);
-}
-
 }  // namespace
 
-TEST(SurfaceNormal, IsTheUnitCrossProductOfTheFirstDerivatives) {
+TEST(Geom_SurfaceOI_Normal, IsTheUnitCrossProductOfTheFirstDerivatives) {
   const double pi = M_PI;
   struct Case {
     const char* what;
@@ -58,7 +47,7 @@ TEST(SurfaceNormal, IsTheUnitCrossProductOfTheFirstDerivatives) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ComPtr<IUVSurface_QV> s = HandOutSurface(new Geom_SurfaceOI(c.surface));
+    ComPtr<IUVSurface_QV> s = HandOutAs<IUVSurface_QV>(new Geom_SurfaceOI(c.surface));
     const double uv[2] = {c.u, c.v};
     WXVect n{7, 7, 7};
     ASSERT_EQ(CallSlot<HRESULT>(s.Get(), 11, static_cast<const double*>(uv), &n), S_OK);  // slot 11
@@ -68,8 +57,8 @@ TEST(SurfaceNormal, IsTheUnitCrossProductOfTheFirstDerivatives) {
   }
 }
 
-TEST(SurfaceNormal, ArgumentsAndTheEmptyWrapper) {
-  ComPtr<IUVSurface_QV> s = HandOutSurface(new Geom_SurfaceOI(Sphere(2)));
+TEST(Geom_SurfaceOI_Normal, ArgumentsAndTheEmptyWrapper) {
+  ComPtr<IUVSurface_QV> s = HandOutAs<IUVSurface_QV>(new Geom_SurfaceOI(Sphere(2)));
   const double uv[2] = {0, 0};
   WXVect n{7, 7, 7};
   EXPECT_EQ(s->GetNormal(nullptr, &n), DISP_E_PARAMNOTOPTIONAL);
@@ -77,7 +66,7 @@ TEST(SurfaceNormal, ArgumentsAndTheEmptyWrapper) {
   EXPECT_EQ(n.x, 7);
 
   // No surface: 5023 before the arguments are looked at.
-  ComPtr<IUVSurface_QV> empty = HandOutSurface(new Geom_SurfaceOI);
+  ComPtr<IUVSurface_QV> empty = HandOutAs<IUVSurface_QV>(new Geom_SurfaceOI);
   EXPECT_EQ(empty->GetNormal(uv, &n), ERROR_INVALID_STATE);
   EXPECT_EQ(empty->GetNormal(nullptr, nullptr), ERROR_INVALID_STATE);
   EXPECT_EQ(n.x, 7);
@@ -88,71 +77,20 @@ TEST(SurfaceNormal, ArgumentsAndTheEmptyWrapper) {
   EXPECT_NEAR(n.y, -1, 1e-12);
 }
 
-TEST(SurfaceQuery, AnswersInItsFixedOrder) {
+TEST(Geom_SurfaceOI_Query, TheBasePartLeadsBackToTheSurfaceWrapper) {
   auto* obj = new Geom_SurfaceOI(Sphere(1));
-  ComPtr<IUVSurface_QV> uv = HandOutSurface(obj);
-  EXPECT_EQ(obj->GetRefCount(), 1);
-
-  IObject_QV* object = nullptr;
-  IRV_Standard_Object* standard = nullptr;
-  IRV_Geom_Surface* mirror = nullptr;
-  IUnknown *u1 = nullptr, *u2 = nullptr;
-  ASSERT_EQ(uv->QueryInterface(IID_IObject_QV, Out(&object)), S_OK);
-  ASSERT_EQ(uv->QueryInterface(IID_IRV_Standard_Object, Out(&standard)), S_OK);
-  ASSERT_EQ(uv->QueryInterface(IID_IRV_Geom_Surface, Out(&mirror)), S_OK);
-  ASSERT_EQ(object->QueryInterface(IID_IUnknown, Out(&u1)), S_OK);
-  ASSERT_EQ(mirror->QueryInterface(IID_IUnknown, Out(&u2)), S_OK);
-  // IUnknown is the IRV_Standard_Object part; every part is a different pointer.
-  EXPECT_EQ(u1, u2);
-  EXPECT_EQ(u1, static_cast<IUnknown*>(standard));
-  EXPECT_NE(static_cast<void*>(object), static_cast<void*>(standard));
-  EXPECT_NE(static_cast<void*>(mirror), static_cast<void*>(uv.Get()));
-  EXPECT_EQ(obj->GetRefCount(), 6);
-
-  void* raw = nullptr;
-  EXPECT_EQ(mirror->QueryInterface(IID_ImplPointer, &raw), S_OK);
-  EXPECT_EQ(raw, static_cast<void*>(obj));
-  EXPECT_EQ(Geom_SurfaceOI::GetInverse(uv.Get()), obj);
-  EXPECT_EQ(obj->GetRefCount(), 6);
-  for (IUnknown* p :
-       {u1, u2, static_cast<IUnknown*>(object), static_cast<IUnknown*>(standard), static_cast<IUnknown*>(mirror)})
-    p->Release();
-  EXPECT_EQ(obj->GetRefCount(), 1);
-
-  EXPECT_EQ(uv->QueryInterface(IID_IObject_QV, nullptr), DISP_E_PARAMNOTOPTIONAL);
-  raw = reinterpret_cast<void*>(0x1);
-  EXPECT_EQ(uv->QueryInterface(IID_IRV_Geom_Geometry, &raw), E_NOINTERFACE);
-  EXPECT_EQ(raw, nullptr);
-}
-
-TEST(SurfaceQuery, TheGeometricInterfaceOnlyWhileASurfaceIsHeld) {
-  ComPtr<IUVSurface_QV> empty = HandOutSurface(new Geom_SurfaceOI);
-  void* raw = reinterpret_cast<void*>(0x1);
-  EXPECT_EQ(empty->QueryInterface(IID_IGeometricObject_QV, &raw), E_NOINTERFACE);
-  EXPECT_EQ(raw, nullptr);
-
-  auto* obj = new Geom_SurfaceOI(Sphere(1));
-  ComPtr<IUVSurface_QV> held = HandOutSurface(obj);
-  ComPtr<IGeometricObject_QV> geometric;
-  ASSERT_EQ(held->QueryInterface(IID_IGeometricObject_QV, geometric.Out()), S_OK);
+  ComPtr<IUVSurface_QV> held = HandOutAs<IUVSurface_QV>(obj);
+  ComPtr<IGeometricObject_QV> geometric = held.As<IGeometricObject_QV>();
+  ASSERT_TRUE(geometric);
   EXPECT_EQ(QV::GeometricObjectOI::GetInverse(geometric.Get()), obj);
-  // Asked through the base's part, the object still answers as itself.
-  ComPtr<IUVSurface_QV> back;
-  ASSERT_EQ(geometric->QueryInterface(IID_IUVSurface_QV, back.Out()), S_OK);
-  EXPECT_EQ(back.Get(), held.Get());
-  ComPtr<IUnknown> unknown;
-  ASSERT_EQ(geometric->QueryInterface(IID_IUnknown, unknown.Out()), S_OK);
-  ComPtr<IRV_Standard_Object> standard;
-  ASSERT_EQ(held->QueryInterface(IID_IRV_Standard_Object, standard.Out()), S_OK);
-  EXPECT_EQ(static_cast<void*>(unknown.Get()), static_cast<void*>(standard.Get()));
-  EXPECT_EQ(obj->GetRefCount(), 5);
+  EXPECT_EQ(Geom_SurfaceOI::GetInverse(held.Get()), obj);
   EXPECT_TRUE(obj->IsValid());
 }
 
-TEST(SurfaceObject, NamesAndStringQuery) {
-  ComPtr<IUVSurface_QV> s = HandOutSurface(new Geom_SurfaceOI(Sphere(1)));
-  ComPtr<IRV_Standard_Object> standard;
-  ASSERT_EQ(s->QueryInterface(IID_IRV_Standard_Object, standard.Out()), S_OK);
+TEST(Geom_SurfaceOI_Object, NamesAndStringQuery) {
+  ComPtr<IUVSurface_QV> s = HandOutAs<IUVSurface_QV>(new Geom_SurfaceOI(Sphere(1)));
+  ComPtr<IRV_Standard_Object> standard = s.As<IRV_Standard_Object>();
+  ASSERT_TRUE(standard);
   BSTR name = nullptr;
   ASSERT_EQ(standard->GetTypeName(&name), S_OK);
   EXPECT_EQ(Utf8FromBstr(name), "Geom_Surface");
@@ -163,12 +101,12 @@ TEST(SurfaceObject, NamesAndStringQuery) {
   EXPECT_EQ(QV::ObjectQV::GetOiType(s.Get()), "Geom_SurfaceOI");
 }
 
-TEST(SurfaceObject, CountingCopiesAndClones) {
+TEST(Geom_SurfaceOI_Object, CountingCopiesAndClones) {
   const int64_t live = QV::RefObj::LiveCount();
   const Handle(Geom_Surface) sphere = Sphere(2);
   auto* obj = new Geom_SurfaceOI(sphere);
   EXPECT_EQ(obj->GetRefCount(), 0);
-  ComPtr<IUVSurface_QV> s = HandOutSurface(obj);
+  ComPtr<IUVSurface_QV> s = HandOutAs<IUVSurface_QV>(obj);
   EXPECT_EQ(obj->surface.get(), sphere.get());  // the handle is shared, not copied
   EXPECT_EQ(obj->GetH().get(), sphere.get());
 

@@ -1,5 +1,5 @@
 // The polygon maker: the closed wire through the collected points, its point list and its
-// failures.
+// failures. Its own parts and counting are checked in the protocol table.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ namespace {
 using QV::BRepBuilderAPI_MakePolygonOI;
 
 struct Maker {
-  Maker() { EXPECT_EQ(HandOut(obj, IID_IRV_BRepBuilderAPI_MakePolygon, iface.Out()), S_OK); }
+  Maker() : iface(HandOutAs<IRV_BRepBuilderAPI_MakePolygon>(obj)) {}
   void Add(std::initializer_list<gp_Pnt> points) {
     for (const gp_Pnt& p : points) {
       const double xyz[3] = {p.X(), p.Y(), p.Z()};
@@ -45,7 +45,7 @@ std::vector<gp_Pnt> Corners(const TopoDS_Wire& wire) {
 
 }  // namespace
 
-TEST(PolygonMaker, BuildsTheClosedWireThroughASquareOnce) {
+TEST(BRepBuilderAPI_MakePolygonOI, BuildsTheClosedWireThroughASquareOnce) {
   const int64_t live = QV::RefObj::LiveCount();
   Maker m;
   const std::initializer_list<gp_Pnt> square = {gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(2, 2, 0), gp_Pnt(0, 2, 0)};
@@ -83,7 +83,7 @@ TEST(PolygonMaker, BuildsTheClosedWireThroughASquareOnce) {
   EXPECT_EQ(QV::RefObj::LiveCount(), live);
 }
 
-TEST(PolygonMaker, FewerThanThreePointsBuildNothingAndKeepThePoints) {
+TEST(BRepBuilderAPI_MakePolygonOI, FewerThanThreePointsBuildNothingAndKeepThePoints) {
   Maker m;
   IRV_TopoDS_Wire* out = nullptr;
   EXPECT_EQ(m.iface->Build(0, &out), ERROR_INVALID_STATE);
@@ -99,7 +99,7 @@ TEST(PolygonMaker, FewerThanThreePointsBuildNothingAndKeepThePoints) {
   EXPECT_EQ(Corners(QV::TopoDS_WireOI::GetInverse(wire.Get())->Val()).size(), 3u);
 }
 
-TEST(PolygonMaker, AddCopiesThePointAndRefusesNull) {
+TEST(BRepBuilderAPI_MakePolygonOI, AddCopiesThePointAndRefusesNull) {
   Maker m;
   EXPECT_EQ(CallSlot<HRESULT>(m.iface.Get(), 3, static_cast<const double*>(nullptr)), DISP_E_PARAMNOTOPTIONAL);
   EXPECT_EQ(m.obj->GetPointCount(), 0);
@@ -113,7 +113,7 @@ TEST(PolygonMaker, AddCopiesThePointAndRefusesNull) {
   EXPECT_TRUE(Corners(QV::TopoDS_WireOI::GetInverse(wire.Get())->Val()).front().IsEqual(gp_Pnt(1, 1, 5), 1e-12));
 }
 
-TEST(PolygonMaker, WithoutAnOutPointerItBuildsAndEmptiesTheList) {
+TEST(BRepBuilderAPI_MakePolygonOI, WithoutAnOutPointerItBuildsAndEmptiesTheList) {
   const int64_t live = QV::RefObj::LiveCount();
   Maker m;
   // The face flag changes nothing for the caller while no document is bound.
@@ -130,48 +130,54 @@ TEST(PolygonMaker, WithoutAnOutPointerItBuildsAndEmptiesTheList) {
   out->Release();
 }
 
-TEST(PolygonMaker, DegenerateLeadingPointsRaiseAndKeepThePoints) {
+TEST(BRepBuilderAPI_MakePolygonOI, PointsThatSpanNoPlaneStillMakeAWire) {
   struct Case {
     const char* what;
     std::initializer_list<gp_Pnt> points;
-    bool constructionError;  // else any OCCT failure
+    size_t corners;          // of the wire built without a face
+    bool constructionError;  // with a face: Standard_ConstructionError, else any OCCT failure
   };
   const Case cases[] = {
-      {"three collinear points", {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0)}, false},
-      {"collinear leading points of four", {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(0, 5, 0)}, true},
-      {"coincident leading points of four", {gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0)}, true},
-      {"four points on a line", {gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 1), gp_Pnt(2, 2, 2), gp_Pnt(3, 3, 3)}, true},
+      {"three collinear points", {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0)}, 3, false},
+      {"collinear leading points of five",
+       {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(2, 2, 0), gp_Pnt(0, 2, 0)},
+       5,
+       true},
+      {"collinear leading points of four",
+       {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(0, 5, 0)},
+       4,
+       true},
+      {"coincident leading points of four",
+       {gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0)},
+       3,
+       true},
+      {"four points on a line", {gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 1), gp_Pnt(2, 2, 2), gp_Pnt(3, 3, 3)}, 4, true},
   };
   const int64_t live = QV::RefObj::LiveCount();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Maker m;
+    // The face needs the plane through the points: there is none, so Build raises before anything
+    // is changed or left behind.
     m.Add(c.points);
     IRV_TopoDS_Wire* out = nullptr;
     if (c.constructionError)
-      EXPECT_THROW(m.iface->Build(0, &out), Standard_ConstructionError);
+      EXPECT_THROW(m.iface->Build(-1, &out), Standard_ConstructionError);
     else
-      EXPECT_THROW(m.iface->Build(0, &out), Standard_Failure);
+      EXPECT_THROW(m.iface->Build(-1, &out), Standard_Failure);
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(m.obj->GetPointCount(), int(c.points.size()));
-  }
-  EXPECT_EQ(QV::RefObj::LiveCount(), live);
-}
+    EXPECT_EQ(QV::RefObj::LiveCount(), live + 1);  // only the maker
 
-TEST(PolygonMaker, QueryInterfaceWithoutImplementationPointer) {
-  const int64_t live = QV::RefObj::LiveCount();
-  Maker m;
-  EXPECT_EQ(m.obj->GetRefCount(), 1);
-  ComPtr<IUnknown> unknown;
-  ASSERT_EQ(m.iface->QueryInterface(IID_IUnknown, unknown.Out()), S_OK);
-  EXPECT_EQ(static_cast<void*>(unknown.Get()), static_cast<void*>(m.iface.Get()));
-  unknown.Reset();
-  for (const GUID* iid : {&IID_ImplPointer, &IID_IRV_TopoDS_Wire, &IID_IObject_QV}) {
-    void* raw = reinterpret_cast<void*>(0x1);
-    EXPECT_EQ(m.iface->QueryInterface(*iid, &raw), E_NOINTERFACE);
-    EXPECT_EQ(raw, nullptr);
+    // The wire alone needs no plane.
+    ASSERT_EQ(m.iface->Build(0, &out), S_OK);
+    ComPtr<IRV_TopoDS_Wire> wire = ComPtr<IRV_TopoDS_Wire>::Attach(out);
+    const TopoDS_Wire& w = QV::TopoDS_WireOI::GetInverse(wire.Get())->Val();
+    EXPECT_TRUE(w.Closed());
+    const std::vector<gp_Pnt> corners = Corners(w);
+    ASSERT_EQ(corners.size(), c.corners);
+    EXPECT_TRUE(corners.front().IsEqual(*c.points.begin(), 1e-12));
+    EXPECT_EQ(m.obj->GetPointCount(), 0);
   }
-  EXPECT_EQ(m.iface->QueryInterface(IID_IUnknown, nullptr), DISP_E_PARAMNOTOPTIONAL);
-  m.iface.Reset();
   EXPECT_EQ(QV::RefObj::LiveCount(), live);
 }

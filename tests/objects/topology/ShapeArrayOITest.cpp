@@ -1,4 +1,5 @@
-// The node list: the members the shape model fills it with, its reading slots and its counting.
+// The node list: the members the shape model fills it with, its reading slots and the
+// references it holds. Its own parts and counting are checked in the protocol table.
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -11,8 +12,9 @@
 namespace {
 
 // Stands in for a topology node: it only counts the references it is given.
-class CountedNode : public IBRepShape_QV {
+class CountedNode : public IBRepShape_QVStubs<CountedNode> {
  public:
+  CountedNode() : IBRepShape_QVStubs(this) {}
   HRESULT QueryInterface(REFIID iid, void** out) override {
     if (!out) return DISP_E_PARAMNOTOPTIONAL;
     if (iid == IID_IBRepShape_QV || iid == IID_IUnknown) {
@@ -25,23 +27,6 @@ class CountedNode : public IBRepShape_QV {
   }
   ULONG AddRef() override { return ULONG(++count); }
   ULONG Release() override { return ULONG(--count); }
-  HRESULT GetType(int*) override { return E_NOTIMPL; }
-  HRESULT GetLocation(IFrame**) override { return E_NOTIMPL; }
-  HRESULT Reserved5() override { return E_NOTIMPL; }
-  HRESULT ListSubShapes(int, IShapeArray_QV**) override { return E_NOTIMPL; }
-  HRESULT ListAncestors(int, IShapeArray_QV**) override { return E_NOTIMPL; }
-  HRESULT IsPartner(IBRepShape_QV*, VARIANT_BOOL*) override { return E_NOTIMPL; }
-  HRESULT IsSame(IBRepShape_QV*, VARIANT_BOOL*) override { return E_NOTIMPL; }
-  HRESULT IsSameObject(IUnknown*, VARIANT_BOOL*) override { return E_NOTIMPL; }
-  HRESULT GetHash(int*) override { return E_NOTIMPL; }
-  HRESULT GetTolerance(double*) override { return E_NOTIMPL; }
-  HRESULT IsValid(VARIANT_BOOL*) override { return E_NOTIMPL; }
-  HRESULT RemoveSubShape(IBRepShape_QV*) override { return E_NOTIMPL; }
-  HRESULT GetDimension(int*) override { return E_NOTIMPL; }
-  HRESULT GetColor(float*) override { return E_NOTIMPL; }
-  HRESULT SetColor(const float*) override { return E_NOTIMPL; }
-  HRESULT GetAppearance(VARIANT_BOOL, IUnknown**) override { return E_NOTIMPL; }
-  HRESULT DetachAppearance() override { return E_NOTIMPL; }
 
   int count = 1;  // the creation reference of a node
 };
@@ -49,19 +34,13 @@ class CountedNode : public IBRepShape_QV {
 // A node pointer obtained the way nodes fill a list: through QueryInterface, already counted.
 IBRepShape_QV* Counted(CountedNode& node) {
   IBRepShape_QV* p = nullptr;
-  EXPECT_EQ(node.QueryInterface(IID_IBRepShape_QV, reinterpret_cast<void**>(&p)), S_OK);
+  EXPECT_EQ(QueryAs(&node, IID_IBRepShape_QV, &p), S_OK);
   return p;
-}
-
-ComPtr<IShapeArray_QV> HandOutArray(QV::ShapeArrayOI* fresh) {
-  IShapeArray_QV* p = nullptr;
-  EXPECT_EQ(HandOut(fresh, IID_IShapeArray_QV, reinterpret_cast<void**>(&p)), S_OK);
-  return ComPtr<IShapeArray_QV>::Attach(p);
 }
 
 }  // namespace
 
-TEST(ShapeArrayMembers, AddKeepsEachPointerOnceAndReleasesItOnce) {
+TEST(ShapeArrayOI_Members, AddKeepsEachPointerOnceAndReleasesItOnce) {
   CountedNode node;
   {
     QV::ShapeArrayOI array;
@@ -76,7 +55,7 @@ TEST(ShapeArrayMembers, AddKeepsEachPointerOnceAndReleasesItOnce) {
   EXPECT_EQ(node.count, 1);  // the array gave back exactly the reference it took over
 }
 
-TEST(ShapeArrayMembers, AddWithReferenceTakesItsOwn) {
+TEST(ShapeArrayOI_Members, AddWithReferenceTakesItsOwn) {
   CountedNode a, b;
   {
     QV::ShapeArrayOI array;
@@ -92,7 +71,7 @@ TEST(ShapeArrayMembers, AddWithReferenceTakesItsOwn) {
   EXPECT_EQ(b.count, 1);
 }
 
-TEST(ShapeArrayMembers, ReleaseAllGivesBackEveryReferenceButKeepsThePointers) {
+TEST(ShapeArrayOI_Members, ReleaseAllGivesBackEveryReferenceOnceAndEmptiesTheArray) {
   CountedNode a, b;
   auto* array = new QV::ShapeArrayOI;
   array->Add(&a, true);
@@ -100,16 +79,14 @@ TEST(ShapeArrayMembers, ReleaseAllGivesBackEveryReferenceButKeepsThePointers) {
   array->ReleaseAll();
   EXPECT_EQ(a.count, 1);
   EXPECT_EQ(b.count, 1);
-  EXPECT_EQ(array->GetCount(), 2);
-  // Put the references back so that destruction balances.
-  a.AddRef();
-  b.AddRef();
+  EXPECT_EQ(array->GetCount(), 0);
+  // Destroying the emptied array gives back nothing more.
   delete array;
   EXPECT_EQ(a.count, 1);
   EXPECT_EQ(b.count, 1);
 }
 
-TEST(ShapeArrayMembers, CopiesTakeTheirOwnReferences) {
+TEST(ShapeArrayOI_Members, CopiesTakeTheirOwnReferences) {
   CountedNode a, b, c;
   QV::ShapeArrayOI source;
   source.Add(&a, true);
@@ -132,10 +109,10 @@ TEST(ShapeArrayMembers, CopiesTakeTheirOwnReferences) {
   EXPECT_EQ(c.count, 1);
 }
 
-TEST(ShapeArrayInterface, ReadsCountElementsAndIndices) {
+TEST(ShapeArrayOI_Interface, ReadsCountElementsAndIndices) {
   CountedNode a, b, absent;
   auto* obj = new QV::ShapeArrayOI;
-  ComPtr<IShapeArray_QV> array = HandOutArray(obj);
+  ComPtr<IShapeArray_QV> array = HandOutAs<IShapeArray_QV>(obj);
 
   int n = -1;
   VARIANT_BOOL empty = 0;
@@ -181,31 +158,4 @@ TEST(ShapeArrayInterface, ReadsCountElementsAndIndices) {
   array.Reset();  // the last reference destroys the array, which gives back its elements
   EXPECT_EQ(a.count, 1);
   EXPECT_EQ(b.count, 1);
-}
-
-TEST(ShapeArrayInterface, QueryInterfaceAndCounting) {
-  const int64_t live = QV::RefObj::LiveCount();
-  auto* obj = new QV::ShapeArrayOI;
-  EXPECT_EQ(obj->GetRefCount(), 0);
-  ComPtr<IShapeArray_QV> array = HandOutArray(obj);
-  EXPECT_EQ(obj->GetRefCount(), 1);
-
-  IUnknown* unknown = nullptr;
-  ASSERT_EQ(array->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&unknown)), S_OK);
-  EXPECT_EQ(static_cast<void*>(unknown), static_cast<void*>(array.Get()));
-  unknown->Release();
-
-  void* raw = nullptr;
-  EXPECT_EQ(array->QueryInterface(IID_ImplPointer, &raw), S_OK);
-  EXPECT_EQ(raw, static_cast<void*>(obj));
-  EXPECT_EQ(QV::ShapeArrayOI::GetInverse(array.Get()), obj);
-  EXPECT_EQ(obj->GetRefCount(), 1);
-
-  raw = reinterpret_cast<void*>(0x1);
-  EXPECT_EQ(array->QueryInterface(IID_IBRepShape_QV, &raw), E_NOINTERFACE);
-  EXPECT_EQ(raw, nullptr);
-  EXPECT_EQ(array->QueryInterface(IID_IShapeArray_QV, nullptr), DISP_E_PARAMNOTOPTIONAL);
-
-  array.Reset();
-  EXPECT_EQ(QV::RefObj::LiveCount(), live);
 }

@@ -1,5 +1,5 @@
 // The explorer wrapper: sub-shape counts on real shapes, its view of the shape it refers to and
-// its owner reference.
+// its owner reference. Its own parts and counting are checked in the protocol table.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ int DirectChildren(const TopoDS_Shape& s) {
 
 }  // namespace
 
-TEST(ExplorerCount, CountsEveryOccurrenceInABox) {
+TEST(TopExp_ExplorerOI_Count, CountsEveryOccurrenceInABox) {
   const TopoDS_Shape box = Box();
   struct Case {
     TopAbs_ShapeEnumRV type;
@@ -60,12 +60,12 @@ TEST(ExplorerCount, CountsEveryOccurrenceInABox) {
   for (const Case& c : cases) EXPECT_EQ(TopExp_ExplorerOI::GetSubShapeCount(box, c.type), c.count) << c.type;
 }
 
-TEST(ExplorerCount, NullShapeCountsNothing) {
+TEST(TopExp_ExplorerOI_Count, NullShapeCountsNothing) {
   for (TopAbs_ShapeEnumRV type = -1; type <= 10; ++type)
     EXPECT_EQ(TopExp_ExplorerOI::GetSubShapeCount(TopoDS_Shape(), type), 0) << type;
 }
 
-TEST(ExplorerCount, DirectChildrenOfEachKind) {
+TEST(TopExp_ExplorerOI_Count, DirectChildrenOfEachKind) {
   const TopoDS_Shape box = Box();
   const TopoDS_Shape cylinder = BRepPrimAPI_MakeCylinder(1, 2).Shape();
   // Two solids and a nested compound: the nested one is one member, not expanded.
@@ -96,7 +96,7 @@ TEST(ExplorerCount, DirectChildrenOfEachKind) {
   for (const Case& c : cases) EXPECT_EQ(TopExp_ExplorerOI::GetSubShapeCount(c.shape, 9), c.count) << c.what;
 }
 
-TEST(ExplorerCount, DirectChildrenOfEveryShapeInAFile) {
+TEST(TopExp_ExplorerOI_Count, DirectChildrenOfEveryShapeInAFile) {
   TopoDS_Shape root;
   BRep_Builder builder;
   const std::string path = std::string(QV_OCCT_DATA_DIR) + "/occ/CrankArm.brep";
@@ -116,26 +116,11 @@ TEST(ExplorerCount, DirectChildrenOfEveryShapeInAFile) {
   EXPECT_GE(TopExp_ExplorerOI::GetSubShapeCount(root, 4), faces.Extent());
 }
 
-TEST(ExplorerObject, RefersToTheShapeAndHandsOutCopies) {
+TEST(TopExp_ExplorerOI_Object, RefersToTheShapeAndHandsOutCopies) {
   const TopoDS_Shape box = Box();
   auto* obj = new TopExp_ExplorerOI(box);
   EXPECT_EQ(obj->GetShape(), &box);
-  EXPECT_EQ(obj->GetRefCount(), 0);
-  IRV_TopExp_Explorer* p = nullptr;
-  ASSERT_EQ(HandOut(obj, IID_IRV_TopExp_Explorer, reinterpret_cast<void**>(&p)), S_OK);
-  ComPtr<IRV_TopExp_Explorer> explorer = ComPtr<IRV_TopExp_Explorer>::Attach(p);
-  EXPECT_EQ(obj->GetRefCount(), 1);
-
-  IUnknown* unknown = nullptr;
-  ASSERT_EQ(explorer->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&unknown)), S_OK);
-  EXPECT_EQ(static_cast<void*>(unknown), static_cast<void*>(explorer.Get()));
-  unknown->Release();
-
-  // No implementation pointer: the explorer cannot be unwrapped as an argument.
-  void* raw = reinterpret_cast<void*>(0x1);
-  EXPECT_EQ(explorer->QueryInterface(IID_ImplPointer, &raw), E_NOINTERFACE);
-  EXPECT_EQ(raw, nullptr);
-  EXPECT_EQ(explorer->QueryInterface(IID_IRV_TopExp_Explorer, nullptr), DISP_E_PARAMNOTOPTIONAL);
+  ComPtr<IRV_TopExp_Explorer> explorer = HandOutAs<IRV_TopExp_Explorer>(obj);
 
   // The shape interface is a new untyped wrapper on a copy of the shape, each time another one.
   const int64_t live = QV::RefObj::LiveCount();
@@ -153,20 +138,7 @@ TEST(ExplorerObject, RefersToTheShapeAndHandsOutCopies) {
   EXPECT_EQ(QV::RefObj::LiveCount(), live);
 }
 
-TEST(ExplorerObject, WithoutAShapeNoShapeIsHandedOut) {
-  const int64_t live = QV::RefObj::LiveCount();
-  ComPtr<IRV_TopExp_Explorer> explorer;
-  ASSERT_EQ(HandOut(new TopExp_ExplorerOI, IID_IRV_TopExp_Explorer, explorer.Out()), S_OK);
-  for (const GUID* iid : {&IID_IRV_TopoDS_Shape, &IID_IRV_BRepGProp_Face}) {
-    void* out = reinterpret_cast<void*>(0x1);
-    EXPECT_EQ(explorer->QueryInterface(*iid, &out), E_NOINTERFACE);
-    EXPECT_EQ(out, nullptr);
-  }
-  explorer.Reset();
-  EXPECT_EQ(QV::RefObj::LiveCount(), live);
-}
-
-TEST(ExplorerObject, KeepsItsOwnerAliveUntilItDies) {
+TEST(TopExp_ExplorerOI_Object, KeepsItsOwnerAliveUntilItDies) {
   const int64_t live = QV::RefObj::LiveCount();
   // The owner holds the shape and is known to nobody but the explorer.
   auto* owner = new QV::TopoDS_ShapeOI(Box());
@@ -179,8 +151,8 @@ TEST(ExplorerObject, KeepsItsOwnerAliveUntilItDies) {
   delete copy;
   EXPECT_EQ(owner->GetRefCount(), 1);
 
-  ComPtr<IRV_TopExp_Explorer> explorer;
-  ASSERT_EQ(HandOut(obj, IID_IRV_TopExp_Explorer, explorer.Out()), S_OK);
+  ComPtr<IRV_TopExp_Explorer> explorer = HandOutAs<IRV_TopExp_Explorer>(obj);
+  ASSERT_TRUE(explorer);
   EXPECT_EQ(TopExp_ExplorerOI::GetSubShapeCount(*obj->GetShape(), 4), 6);
   explorer.Reset();  // the explorer's death gives back the owner's only reference
   EXPECT_EQ(QV::RefObj::LiveCount(), live);

@@ -1,5 +1,5 @@
-// The untyped shape wrapper: its value, its QueryInterface order, the typed and explorer views and
-// the references on its outer and owner objects.
+// The untyped shape wrapper: its value, the typed and explorer views and the references on its
+// outer and owner objects. Its own parts and counting are checked in the protocol table.
 #include <gtest/gtest.h>
 
 #include <BRepBuilderAPI_MakePolygon.hxx>
@@ -13,6 +13,7 @@
 #include "objects/topology/TopoDS_WireOI.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/HandOut.h"
+#include "tests/support/IidList.h"
 
 namespace {
 
@@ -44,17 +45,11 @@ TopoDS_Wire Triangle() {
   return BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), Standard_True).Wire();
 }
 
-ComPtr<IRV_TopoDS_Shape> HandOutShape(TopoDS_ShapeOI* fresh) {
-  IRV_TopoDS_Shape* p = nullptr;
-  EXPECT_EQ(HandOut(fresh, IID_IRV_TopoDS_Shape, reinterpret_cast<void**>(&p)), S_OK);
-  return ComPtr<IRV_TopoDS_Shape>::Attach(p);
-}
-
 HRESULT Ask(IUnknown* p, REFIID iid, ComPtr<IUnknown>& got) { return p->QueryInterface(iid, got.Out()); }
 
 }  // namespace
 
-TEST(ShapeWrapperValue, HoldsACopyOfTheShape) {
+TEST(TopoDS_ShapeOI_Value, HoldsACopyOfTheShape) {
   TopoDS_ShapeOI empty;
   EXPECT_TRUE(empty.Val().IsNull());
   EXPECT_EQ(empty.Val().Orientation(), TopAbs_EXTERNAL);
@@ -73,37 +68,11 @@ TEST(ShapeWrapperValue, HoldsACopyOfTheShape) {
   EXPECT_TRUE(wrapper.Val().IsEqual(wire));
 }
 
-TEST(ShapeWrapperQuery, AnswersItsOwnPartsInOrder) {
-  auto* obj = new TopoDS_ShapeOI(BRepPrimAPI_MakeBox(1, 2, 3).Shape());
-  EXPECT_EQ(obj->GetRefCount(), 0);
-  ComPtr<IRV_TopoDS_Shape> shape = HandOutShape(obj);
-  EXPECT_EQ(obj->GetRefCount(), 1);
-
-  ComPtr<IUnknown> unknown, objectTw, again;
-  ASSERT_EQ(Ask(shape.Get(), IID_IUnknown, unknown), S_OK);
-  EXPECT_EQ(static_cast<void*>(unknown.Get()), static_cast<void*>(shape.Get()));
-  ASSERT_EQ(Ask(shape.Get(), IID_IObject_TW, objectTw), S_OK);
-  EXPECT_NE(static_cast<void*>(objectTw.Get()), static_cast<void*>(shape.Get()));
-  ASSERT_EQ(Ask(objectTw.Get(), IID_IUnknown, again), S_OK);
-  EXPECT_EQ(again.Get(), unknown.Get());
-
-  void* raw = nullptr;
-  EXPECT_EQ(objectTw->QueryInterface(IID_ImplPointer, &raw), S_OK);
-  EXPECT_EQ(raw, static_cast<void*>(obj));
-  EXPECT_EQ(TopoDS_ShapeOI::GetInverse(shape.Get()), obj);
-  EXPECT_EQ(obj->GetRefCount(), 4);
-
-  EXPECT_EQ(shape->QueryInterface(IID_IRV_TopoDS_Shape, nullptr), DISP_E_PARAMNOTOPTIONAL);
-  raw = reinterpret_cast<void*>(0x1);
-  EXPECT_EQ(shape->QueryInterface(IID_IObject_QV, &raw), E_NOINTERFACE);
-  EXPECT_EQ(raw, nullptr);
-}
-
-TEST(ShapeWrapperQuery, HandsOutTheTypedWrapperOfItsKindOnly) {
+TEST(TopoDS_ShapeOI_Query, HandsOutTheTypedWrapperOfItsKindOnly) {
   const int64_t live = QV::RefObj::LiveCount();
   const TopoDS_Wire wire = Triangle();
   Answering outer({&IID_IRV_TopoDS_Face, &IID_IRV_TopoDS_Edge});
-  ComPtr<IRV_TopoDS_Shape> shape = HandOutShape(new TopoDS_ShapeOI(wire));
+  ComPtr<IRV_TopoDS_Shape> shape = HandOutAs<IRV_TopoDS_Shape>(new TopoDS_ShapeOI(wire));
   TopoDS_ShapeOI::GetInverse(shape.Get())->SetOuter(&outer);
 
   ComPtr<IUnknown> w1, w2;
@@ -117,7 +86,7 @@ TEST(ShapeWrapperQuery, HandsOutTheTypedWrapperOfItsKindOnly) {
 
   // Another kind's identifier is refused while a shape is held, even when the outer answers it.
   for (const GUID* iid :
-       {&IID_IRV_TopoDS_Face, &IID_IRV_TopoDS_Edge, &IID_IRV_TopoDS_Compound, &IID_IRV_TopoDS_Vertex}) {
+       IidList{&IID_IRV_TopoDS_Face, &IID_IRV_TopoDS_Edge, &IID_IRV_TopoDS_Compound, &IID_IRV_TopoDS_Vertex}) {
     ComPtr<IUnknown> got;
     EXPECT_EQ(Ask(shape.Get(), *iid, got), E_NOINTERFACE);
     EXPECT_FALSE(got);
@@ -130,10 +99,10 @@ TEST(ShapeWrapperQuery, HandsOutTheTypedWrapperOfItsKindOnly) {
   EXPECT_EQ(QV::RefObj::LiveCount(), live);
 }
 
-TEST(ShapeWrapperQuery, PassesWhatItDoesNotAnswerToItsOuterObject) {
+TEST(TopoDS_ShapeOI_Query, PassesWhatItDoesNotAnswerToItsOuterObject) {
   Answering outer({&IID_IRV_TopoDS_Edge, &IID_IObject_QV, &IID_IRV_Geom_Curve});
   {
-    ComPtr<IRV_TopoDS_Shape> shape = HandOutShape(new TopoDS_ShapeOI);
+    ComPtr<IRV_TopoDS_Shape> shape = HandOutAs<IRV_TopoDS_Shape>(new TopoDS_ShapeOI);
     TopoDS_ShapeOI* obj = TopoDS_ShapeOI::GetInverse(shape.Get());
 
     ComPtr<IUnknown> got;
@@ -143,7 +112,7 @@ TEST(ShapeWrapperQuery, PassesWhatItDoesNotAnswerToItsOuterObject) {
     EXPECT_EQ(obj->GetOuter(), &outer);
     EXPECT_EQ(outer.count, 2);  // one reference for the wrapper's whole life
     // A null shape skips the typed test, so even a typed identifier reaches the outer object.
-    for (const GUID* iid : {&IID_IRV_TopoDS_Edge, &IID_IObject_QV, &IID_IRV_Geom_Curve}) {
+    for (const GUID* iid : IidList{&IID_IRV_TopoDS_Edge, &IID_IObject_QV, &IID_IRV_Geom_Curve}) {
       ASSERT_EQ(Ask(shape.Get(), *iid, got), S_OK);
       EXPECT_EQ(got.Get(), &outer);
     }
@@ -167,11 +136,11 @@ TEST(ShapeWrapperQuery, PassesWhatItDoesNotAnswerToItsOuterObject) {
   EXPECT_EQ(outer.count, 1);  // given back when the wrapper died
 }
 
-TEST(ShapeWrapperQuery, AsksItsOwnerForIObjectQVFirst) {
+TEST(TopoDS_ShapeOI_Query, AsksItsOwnerForIObjectQVFirst) {
   Answering owner({&IID_IObject_QV, &IID_IRV_Geom_Curve});
   Answering outer({&IID_IObject_QV, &IID_IRV_Geom_Curve});
   {
-    ComPtr<IRV_TopoDS_Shape> shape = HandOutShape(new TopoDS_ShapeOI(Triangle()));
+    ComPtr<IRV_TopoDS_Shape> shape = HandOutAs<IRV_TopoDS_Shape>(new TopoDS_ShapeOI(Triangle()));
     TopoDS_ShapeOI* obj = TopoDS_ShapeOI::GetInverse(shape.Get());
     obj->SetOwner(&owner);
     obj->SetOuter(&outer);
@@ -187,10 +156,10 @@ TEST(ShapeWrapperQuery, AsksItsOwnerForIObjectQVFirst) {
   EXPECT_EQ(outer.count, 1);
 }
 
-TEST(ShapeWrapperQuery, TheExplorerViewRefersToTheHeldShape) {
+TEST(TopoDS_ShapeOI_Query, TheExplorerViewRefersToTheHeldShape) {
   const int64_t live = QV::RefObj::LiveCount();
   auto* obj = new TopoDS_ShapeOI(BRepPrimAPI_MakeBox(1, 2, 3).Shape());
-  ComPtr<IRV_TopoDS_Shape> shape = HandOutShape(obj);
+  ComPtr<IRV_TopoDS_Shape> shape = HandOutAs<IRV_TopoDS_Shape>(obj);
   ComPtr<IUnknown> explorer;
   ASSERT_EQ(Ask(shape.Get(), IID_IRV_TopExp_Explorer, explorer), S_OK);
   EXPECT_EQ(obj->GetRefCount(), 2);  // the explorer holds the wrapper as its owner

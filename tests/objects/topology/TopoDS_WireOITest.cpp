@@ -1,4 +1,5 @@
-// The wire wrapper: its typed value and its way back to the untyped wrapper.
+// The wire wrapper: its typed value and its way back to the untyped wrapper. Its own parts and
+// counting are checked in the protocol table.
 #include <gtest/gtest.h>
 
 #include <BRepBuilderAPI_MakePolygon.hxx>
@@ -22,7 +23,7 @@ TopoDS_Wire Triangle() {
 
 }  // namespace
 
-TEST(WireWrapper, AssignValueAdmitsOnlyWiresAndTheNullShape) {
+TEST(TopoDS_WireOI, AssignValueAdmitsOnlyWiresAndTheNullShape) {
   TopoDS_WireOI wrapper(Triangle());
   const TopoDS_Wire other = Triangle();
   wrapper.AssignValue(other);
@@ -44,28 +45,12 @@ TEST(WireWrapper, AssignValueAdmitsOnlyWiresAndTheNullShape) {
   EXPECT_TRUE(TopoDS_WireOI().Val().IsNull());
 }
 
-TEST(WireWrapper, QueryInterfaceOrderAndTheUntypedView) {
+TEST(TopoDS_WireOI, TheUntypedViewHoldsACopyOfTheWire) {
   const int64_t live = QV::RefObj::LiveCount();
   const TopoDS_Wire wire = Triangle();
   auto* obj = new TopoDS_WireOI(wire);
-  EXPECT_EQ(obj->GetRefCount(), 0);
-  ComPtr<IRV_TopoDS_Wire> typed;
-  ASSERT_EQ(HandOut(obj, IID_IRV_TopoDS_Wire, typed.Out()), S_OK);
-  EXPECT_EQ(obj->GetRefCount(), 1);
-
-  ComPtr<IUnknown> unknown;
-  ASSERT_EQ(typed->QueryInterface(IID_IUnknown, unknown.Out()), S_OK);
-  EXPECT_EQ(static_cast<void*>(unknown.Get()), static_cast<void*>(typed.Get()));
-  void* raw = nullptr;
-  EXPECT_EQ(typed->QueryInterface(IID_ImplPointer, &raw), S_OK);
-  EXPECT_EQ(raw, static_cast<void*>(obj));
+  ComPtr<IRV_TopoDS_Wire> typed = HandOutAs<IRV_TopoDS_Wire>(obj);
   EXPECT_EQ(TopoDS_WireOI::GetInverse(typed.Get()), obj);
-  for (const GUID* iid : {&IID_IRV_TopoDS_Edge, &IID_IObject_TW, &IID_IRV_TopExp_Explorer}) {
-    raw = reinterpret_cast<void*>(0x1);
-    EXPECT_EQ(typed->QueryInterface(*iid, &raw), E_NOINTERFACE);
-    EXPECT_EQ(raw, nullptr);
-  }
-  EXPECT_EQ(typed->QueryInterface(IID_IRV_TopoDS_Wire, nullptr), DISP_E_PARAMNOTOPTIONAL);
 
   // IRV_TopoDS_Shape: a new untyped wrapper holding its own copy.
   ComPtr<IUnknown> untyped;
@@ -84,11 +69,10 @@ TEST(WireWrapper, QueryInterfaceOrderAndTheUntypedView) {
   back.Reset();
   untyped.Reset();
   typed.Reset();
-  unknown.Reset();
   EXPECT_EQ(QV::RefObj::LiveCount(), live);
 }
 
-TEST(WireWrapper, ACopySharesTheTShape) {
+TEST(TopoDS_WireOI, ACopySharesTheTShape) {
   TopoDS_WireOI source(Triangle());
   TopoDS_WireOI copy(source);
   EXPECT_EQ(copy.GetRefCount(), 0);

@@ -234,9 +234,11 @@ TEST(MatrOCCAdaptorFrames, LocationHandedOutAsHostFrameObject) {
   IFrame* out = nullptr;
   ASSERT_EQ(MatrOCCAdaptor::OcLocationToIFrame(loc, &out), S_OK);
   ASSERT_NE(out, nullptr);
-  const Frame* f = QV::FrameOI::GetFrame(out);
+  ComPtr<IUnknown> keep;
+  const Frame* f = QV::FrameOI::GetFrame(out, keep);
   ASSERT_NE(f, nullptr);
   ExpectFramesSame(*f, RotatedFrame(), 1e-12);
+  keep.Reset();
   EXPECT_EQ(out->Release(), 0u);
   EXPECT_EQ(QV::RefObj::LiveCount(), live);
 }

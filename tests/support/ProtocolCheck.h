@@ -1,0 +1,151 @@
+#pragma once
+// The rules of the wrapper protocol that hold for every counted class, checked on one row per
+// class (tests/objects/core/WrapperProtocolTest.cpp holds the table):
+//  - a failed hand-out (null out-pointer, unknown identifier) destroys the new object;
+//  - a new object has count 0 (1 with a creation reference), and 1 after its hand-out;
+//  - every identifier the row lists is answered, through every part, with the part the row
+//    names (one pointer per part; IUnknown is one fixed part), each answer adding one reference;
+//  - through every part: a null out-pointer answers DISP_E_PARAMNOTOPTIONAL, an identifier nobody
+//    answers and the row's refused ones E_NOINTERFACE with a null out-pointer, none of them
+//    counting; the implementation pointer is the object itself (or the row's payload, or not
+//    answered) without a reference; each tear-off is a new object that dies with its last release;
+//  - one Release of the handed-out reference destroys the object.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/basis/RefObj.h"
+#include "platform/com/HandOut.h"
+
+namespace protocol {
+
+// An identifier answered with a part of the object; the same label means the same part.
+struct PartAnswer {
+  const GUID* iid;
+  const char* part;
+};
+
+enum class Impl { Self, Payload, None };
+
+struct Row {
+  const char* name;
+  // A new object, as its creator makes it.
+  std::function<QV::RefObj*()> make;
+  // Answered with parts; the first is the one it is handed out for. IUnknown must be listed.
+  std::vector<PartAnswer> parts;
+  // Answered with a new object each time.
+  std::vector<const GUID*> tearOffs = {};
+  // Identifiers of the module's that this class refuses.
+  std::vector<const GUID*> refused = {};
+  Impl impl = Impl::Self;
+  // The implementation pointer of a class that answers a payload (Impl::Payload).
+  std::function<void*(QV::RefObj*)> payload = {};
+  // Made with the creation reference (count 1), handed out by HandOutCreated.
+  bool creationReference = false;
+};
+
+inline constexpr GUID kAnsweredByNobody = ParseGuid("{00000000-1111-2222-3333-444444444444}");
+
+inline HRESULT Give(const Row& row, QV::RefObj* fresh, REFIID iid, void** out) {
+  return row.creationReference ? HandOutCreated(fresh, iid, out) : HandOut(fresh, iid, out);
+}
+
+inline void Check(const Row& row) {
+  SCOPED_TRACE(row.name);
+  ASSERT_FALSE(row.parts.empty());
+  const GUID& first = *row.parts.front().iid;
+  const int64_t live = QV::RefObj::LiveCount();
+
+  EXPECT_EQ(Give(row, row.make(), first, nullptr), DISP_E_PARAMNOTOPTIONAL);
+  void* refused = reinterpret_cast<void*>(0x1);
+  EXPECT_EQ(Give(row, row.make(), kAnsweredByNobody, &refused), E_NOINTERFACE);
+  EXPECT_EQ(refused, nullptr);
+  EXPECT_EQ(QV::RefObj::LiveCount(), live) << "a failed hand-out left its object alive";
+
+  QV::RefObj* obj = row.make();
+  EXPECT_EQ(obj->GetRefCount(), row.creationReference ? 1 : 0);
+  void* handedOut = nullptr;
+  ASSERT_EQ(Give(row, obj, first, &handedOut), S_OK);
+  auto* held = static_cast<IUnknown*>(handedOut);
+  EXPECT_EQ(obj->GetRefCount(), 1);
+
+  // The pointer of each part, as first answered.
+  std::map<std::string, void*> parts;
+  for (const PartAnswer& a : row.parts) {
+    void* p = nullptr;
+    ASSERT_EQ(held->QueryInterface(*a.iid, &p), S_OK) << ToString(*a.iid);
+    EXPECT_EQ(obj->GetRefCount(), 2) << ToString(*a.iid);
+    auto [it, fresh] = parts.emplace(a.part, p);
+    EXPECT_EQ(it->second, p) << a.part << " is two pointers";
+    static_cast<IUnknown*>(p)->Release();
+  }
+  ASSERT_EQ(parts.count(row.parts.front().part), 1u);
+  EXPECT_EQ(parts[row.parts.front().part], handedOut);
+  for (const auto& [label, p] : parts) {
+    for (const auto& [otherLabel, q] : parts) {
+      if (label < otherLabel) {
+        EXPECT_NE(p, q) << label << " and " << otherLabel << " are one pointer";
+      }
+    }
+  }
+  bool listsUnknown = false;
+  for (const PartAnswer& a : row.parts) listsUnknown |= *a.iid == IID_IUnknown;
+  EXPECT_TRUE(listsUnknown) << "the row names no IUnknown part";
+
+  for (const auto& [label, pointer] : parts) {
+    SCOPED_TRACE(std::string("through part ") + label);
+    auto* through = static_cast<IUnknown*>(pointer);
+    for (const PartAnswer& a : row.parts) {
+      void* p = nullptr;
+      ASSERT_EQ(through->QueryInterface(*a.iid, &p), S_OK) << ToString(*a.iid);
+      EXPECT_EQ(p, parts[a.part]) << ToString(*a.iid);
+      static_cast<IUnknown*>(p)->Release();
+    }
+    EXPECT_EQ(through->QueryInterface(first, nullptr), DISP_E_PARAMNOTOPTIONAL);
+    std::vector<const GUID*> noAnswer = row.refused;
+    noAnswer.push_back(&kAnsweredByNobody);
+    for (const GUID* iid : noAnswer) {
+      void* p = reinterpret_cast<void*>(0x1);
+      EXPECT_EQ(through->QueryInterface(*iid, &p), E_NOINTERFACE) << ToString(*iid);
+      EXPECT_EQ(p, nullptr) << ToString(*iid);
+    }
+    void* raw = reinterpret_cast<void*>(0x1);
+    const HRESULT hr = through->QueryInterface(IID_ImplPointer, &raw);
+    switch (row.impl) {
+      case Impl::Self:
+        EXPECT_EQ(hr, S_OK);
+        EXPECT_EQ(raw, static_cast<void*>(obj));
+        break;
+      case Impl::Payload:
+        EXPECT_EQ(hr, S_OK);
+        EXPECT_EQ(raw, row.payload(obj));
+        EXPECT_NE(raw, static_cast<void*>(obj));
+        break;
+      case Impl::None:
+        EXPECT_EQ(hr, E_NOINTERFACE);
+        EXPECT_EQ(raw, nullptr);
+        break;
+    }
+    EXPECT_EQ(obj->GetRefCount(), 1) << "a refused identifier or the implementation pointer counted";
+
+    for (const GUID* iid : row.tearOffs) {
+      const int64_t before = QV::RefObj::LiveCount();
+      void* p = nullptr;
+      ASSERT_EQ(through->QueryInterface(*iid, &p), S_OK) << ToString(*iid);
+      EXPECT_GT(QV::RefObj::LiveCount(), before) << ToString(*iid) << " made no new object";
+      for (const auto& part : parts) EXPECT_NE(p, part.second) << ToString(*iid);
+      EXPECT_NE(ImplPointerOf(static_cast<IUnknown*>(p)), static_cast<void*>(obj)) << ToString(*iid);
+      EXPECT_EQ(static_cast<IUnknown*>(p)->Release(), 0u) << ToString(*iid);
+      EXPECT_EQ(QV::RefObj::LiveCount(), before) << ToString(*iid) << " outlived its release";
+    }
+    EXPECT_EQ(obj->GetRefCount(), 1);
+  }
+
+  EXPECT_EQ(held->Release(), 0u);
+  EXPECT_EQ(QV::RefObj::LiveCount(), live) << "one release did not destroy the handed-out object";
+}
+
+}  // namespace protocol
