@@ -1,0 +1,15 @@
+#pragma once
+// The product interface of a compound node: its direct children. A null or foreign node argument
+// answers 0x8002000F.
+#include "interfaces/Identifiers.h"
+#include "platform/com/IUnknown.h"
+
+struct IBRepCompound_QV : IUnknown {
+  virtual HRESULT GetCount(int* out) = 0;  // 3
+  // Child i for IBRepShape_QV.
+  virtual HRESULT Get(int i, IUnknown** out) = 0;  // 4
+  virtual HRESULT Add(IUnknown* shape) = 0;        // 5
+  // A new empty node of the ShapeType_QV with an empty OCCT shape, added and handed out.
+  virtual HRESULT AddNew(int type, IUnknown** out) = 0;  // 6
+  virtual HRESULT Remove(IUnknown* shape) = 0;           // 7
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The product interface of a shell node: its faces and the vertices and edges it shares. Node
+// arguments and results cross as IUnknown; a null or foreign node argument answers 0x8002000F.
+#include "interfaces/Identifiers.h"
+#include "platform/com/IUnknown.h"
+
+struct IBRepShell_QV : IUnknown {
+  virtual HRESULT CreateVertex(double x, double y, double z, IUnknown** out) = 0;  // 3
+  // A new edge between the two vertices, attached to the shell but not listed in it.
+  virtual HRESULT AddEdge(IUnknown* a, IUnknown* b, IUnknown** out) = 0;  // 4
+  // The number of faces of the OCCT shell.
+  virtual HRESULT GetFaceCount(int* out) = 0;          // 5
+  virtual HRESULT GetFace(int i, IUnknown** out) = 0;  // 6
+  virtual HRESULT AddFace(IUnknown* face) = 0;         // 7
+  virtual HRESULT CreateFace(IUnknown** out) = 0;      // 8
+  virtual HRESULT RemoveFace(IUnknown* face) = 0;      // 9
+  // A new IShapeArray_QV of the faces.
+  virtual HRESULT ListFaces(IUnknown** out) = 0;                 // 10
+  virtual HRESULT IsFaceReversed(int i, VARIANT_BOOL* out) = 0;  // 11
+  virtual HRESULT SwapExternalSide() = 0;                        // 12
+  virtual HRESULT ListEdges(IUnknown** out) = 0;                 // 13
+  virtual HRESULT ListVertices(IUnknown** out) = 0;              // 14
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The product interface of a vertex node. A null out-pointer answers as each slot says.
+#include "interfaces/Identifiers.h"
+#include "platform/com/IUnknown.h"
+
+struct IBRepVertex_QV : IUnknown {
+  // 0x8002000F when a pointer is null; 0x8000FFFF for a vertex without shape.
+  virtual HRESULT GetPoint(double* x, double* y, double* z) = 0;  // 3
+  // 0 and nothing for null.
+  virtual HRESULT GetPointV(double xyz[3]) = 0;                // 4
+  virtual HRESULT SetPoint(double x, double y, double z) = 0;  // 5
+  virtual HRESULT SetPointV(const double xyz[3]) = 0;          // 6
+};
