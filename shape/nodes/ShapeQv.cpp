@@ -157,6 +157,11 @@ bool ShapeQv::Execute(const char* command, Dictionary* dict) {
   if (c == "BuldMultiIndexMap") return BuildMultiIndexMap(dict);
   if (c == "SwapSides") {
     TopoDS_ShellAdaptor::SwapSides(m_shape);
+    // The faces were turned inside the OCCT shape; the face nodes below take the turned faces.
+    if (!IsNull() && m_shape.ShapeType() <= TopAbs_FACE) {
+      const TopoDS_Shape turned = m_shape;
+      CopyAttributes(turned);
+    }
     SetModifiedNow();
     return true;
   }
