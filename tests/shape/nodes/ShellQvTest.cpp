@@ -226,3 +226,146 @@ TEST(ShellQv_Commands, GetRayProjectionWritesNoProjection) {
   EXPECT_FALSE(shell->Execute("NoSuchCommand", &dict));
   shell->Release();
 }
+
+// The same for the vertex list, with the operations that only vertices have.
+TEST(ShellQv_SharedLists, VertexLookUpsFollowEveryListOperation) {
+  const std::vector<TopoDS_Shape> vertices = Distinct(Box10x20x30(), TopAbs_VERTEX);
+  std::vector<TopoDS_Shape> pool = vertices;
+  pool.push_back(vertices[0].Moved(Shifted(5.0)));
+  pool.push_back(vertices[1].Moved(Shifted(5.0)));
+
+  Made<VertexQv> made;
+  for (const TopoDS_Shape& s : pool) made.Add(s);
+  VertexQv* v0 = made.nodes[0];
+  VertexQv* v1 = made.nodes[1];
+  VertexQv* v3 = made.nodes[3];
+  VertexQv* twinOf3 = made.Add(vertices[3]);  // another node over v3's shape, listed in `other`
+  VertexQv* other0 = made.Add(vertices[0]);
+
+  ShellQv* shell = new ShellQv;
+  ShellQv* other = new ShellQv;
+  VertexQv* created = nullptr;
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"list every vertex",
+       [&] {
+         for (size_t i = 0; i < pool.size(); ++i) shell->ListVertex(made.nodes[i], true);
+         EXPECT_EQ(v0->GetAssembly(), shell);
+       }},
+      {"listing again is refused",
+       [&] {
+         shell->ListVertex(v1, true);
+         EXPECT_EQ(shell->GetVertices().size(), pool.size());
+       }},
+      {"a new vertex at a point",
+       [&] {
+         created = shell->CreateVertex(1.0, 2.0, 3.0);
+         pool.push_back(created->Shape());
+         EXPECT_EQ(shell->FindVertex(TopoDS::Vertex(created->Shape())), created);
+       }},
+      {"forgotten through RemoveSubShape",
+       [&] {
+         EXPECT_TRUE(shell->RemoveSubShape(v1));
+         EXPECT_FALSE(shell->IsListed(v1));
+         EXPECT_EQ(shell->FindVertex(TopoDS::Vertex(vertices[1])), nullptr);
+       }},
+      {"replaced in place",
+       [&] {
+         shell->ReplaceVertex(v0, other0);
+         EXPECT_EQ(shell->FindVertex(other0), 0);
+         EXPECT_EQ(shell->FindVertex(TopoDS::Vertex(vertices[0])), other0);
+       }},
+      {"a null replacement changes nothing",
+       [&] {
+         shell->ReplaceVertex(other0, nullptr);
+         EXPECT_TRUE(shell->IsListed(other0));
+       }},
+      {"vertices the other shell holds by shape are taken from it",
+       [&] {
+         other->ListVertex(twinOf3, true);
+         shell->SwapVertices(other);
+         EXPECT_FALSE(shell->IsListed(v3));
+         EXPECT_TRUE(shell->IsListed(twinOf3));
+         EXPECT_EQ(shell->FindVertex(TopoDS::Vertex(vertices[3])), twinOf3);
+         shell->SwapVertices(nullptr);
+       }},
+  };
+  for (const auto& [name, run] : steps) {
+    run();
+    ExpectLookUpsAsScan(*shell, pool, name);
+  }
+  EXPECT_EQ(shell->FindVertex(static_cast<const VertexQv*>(nullptr)), -1);
+
+  // The vertex list holds the references its entries took (the list's references are not given
+  // back when the shell goes, so the test gives them back).
+  other->Release();
+  shell->Release();
+  EXPECT_EQ(created->GetRefCount(), 1);
+  created->Release();
+  for (VertexQv* v : made.nodes)
+    while (v->GetRefCount() > 1) v->Release();
+}
+
+// The references of the vertex list: each row is one operation and the count it leaves on the
+// vertex (the test's creation reference included).
+TEST(ShellQv_SharedLists, VertexReferencesPerOperation) {
+  const std::vector<TopoDS_Shape> vertices = Distinct(Box10x20x30(), TopAbs_VERTEX);
+  struct Row {
+    const char* operation;
+    std::function<void(ShellQv&, VertexQv*)> run;
+    int count;
+    bool listed;
+  };
+  const std::vector<Row> rows = {
+      {"ListVertex with a reference", [](ShellQv& s, VertexQv* v) { s.ListVertex(v, true); }, 2, true},
+      {"RemoveSubShape forgets it",
+       [](ShellQv& s, VertexQv* v) {
+         s.ListVertex(v, true);
+         EXPECT_TRUE(s.RemoveSubShape(v));
+       },
+       2, false},
+      {"Clear forgets the list",
+       [](ShellQv& s, VertexQv* v) {
+         s.ListVertex(v, true);
+         s.Clear();
+       },
+       2, false},
+      {"RemoveAll forgets the list",
+       [](ShellQv& s, VertexQv* v) {
+         s.ListVertex(v, true);
+         s.RemoveAll();
+       },
+       2, false},
+  };
+  for (const Row& row : rows) {
+    Made<VertexQv> made;
+    VertexQv* v = made.Add(vertices[0]);
+    ShellQv* shell = new ShellQv;
+    row.run(*shell, v);
+    EXPECT_EQ(v->GetRefCount(), row.count) << row.operation;
+    EXPECT_EQ(shell->IsListed(v), row.listed) << row.operation;
+    EXPECT_EQ(shell->FindVertex(TopoDS::Vertex(vertices[0])) == v, row.listed) << row.operation;
+    shell->Release();
+    EXPECT_EQ(v->GetRefCount(), row.count) << row.operation << ": the shell gives back no vertex reference";
+    while (v->GetRefCount() > 1) v->Release();
+  }
+}
+
+// A new vertex is listed with its creation reference and holds a new OCCT vertex at the point.
+TEST(ShellQv_SharedLists, CreateVertexListsANewVertex) {
+  ShellQv* shell = new ShellQv;
+  VertexQv* v = shell->CreateVertex(1.0, 2.0, 3.0);
+  VertexQv* w = shell->CreateVertex();
+  ASSERT_TRUE(v && w);
+  EXPECT_EQ(shell->GetVertices(), (std::vector<VertexQv*>{v, w}));
+  EXPECT_EQ(v->GetRefCount(), 1);
+  EXPECT_EQ(v->GetAssembly(), shell);
+  const TopoDS_Vertex& shape = TopoDS::Vertex(v->Shape());
+  EXPECT_TRUE(BRep_Tool::Pnt(shape).IsEqual(gp_Pnt(1.0, 2.0, 3.0), 1e-12));
+  EXPECT_DOUBLE_EQ(BRep_Tool::Tolerance(shape), 0.01);
+  EXPECT_FALSE(w->Shape().IsNull());
+  EXPECT_NE(w->Shape().TShape(), v->Shape().TShape());
+  shell->Release();
+  // The vertex list's references are not given back with the shell.
+  v->Release();
+  w->Release();
+}
