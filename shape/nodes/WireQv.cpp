@@ -634,7 +634,7 @@ EdgeQv* WireQv::AddVertex(VertexQv* v) {
       PushBuilderError("Duplicated vertex in brep wire builder");
       return nullptr;
     }
-    edge = AddEdge(GetEndVertex(1), v);
+    edge = AddEdge(m_vertices.back(), v);
   }
   ListVertex(v, true);
   SetModifiedNow();
