@@ -727,3 +727,52 @@ TEST(ShellQv_Validity, TheFirstFailingFaceByPosition) {
   EXPECT_TRUE(empty->IsValid());
   empty->Release();
 }
+
+// Edges between vertex nodes: AddEdge finds an edge only with the ends in its order, FindEdge in
+// either order; new edges are listed and get the shell as assembly.
+TEST(ShellQv_SharedLists, EdgesBetweenVertexNodes) {
+  ShellQv* shell = new ShellQv;
+  VertexQv* a = shell->CreateVertex(0, 0, 0);
+  VertexQv* b = shell->CreateVertex(10, 0, 0);
+  bool isNew = false;
+  EdgeQv* ab = shell->AddEdge(a, b, isNew);
+  ASSERT_TRUE(ab);
+  EXPECT_TRUE(isNew);
+  EXPECT_EQ(shell->FindEdge(ab), 0);
+  EXPECT_EQ(ab->GetAssembly(), shell);
+  EXPECT_EQ(ab->GetVertex(0), a);
+  EXPECT_EQ(ab->GetVertex(1), b);
+  EXPECT_EQ(shell->FindEdge(TopoDS::Edge(ab->Shape()), false), ab) << "indexed with its shape";
+
+  EXPECT_EQ(shell->AddEdge(a, b, isNew), ab);
+  EXPECT_FALSE(isNew);
+  EXPECT_EQ(shell->FindEdge(b, a), ab) << "either order";
+  EdgeQv* ba = shell->AddEdge(b, a, isNew);
+  EXPECT_TRUE(isNew) << "AddEdge keeps the order of the ends";
+  EXPECT_NE(ba, ab);
+  EXPECT_EQ(shell->FindEdge(b, a), ab) << "the first listed";
+  EXPECT_EQ(shell->FindEdge(a, nullptr), nullptr);
+
+  EdgeQv* fresh = shell->AddNewEdge();
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(shell->GetEdges(), (std::vector<EdgeQv*>{ab, ba, fresh}));
+  EXPECT_EQ(fresh->GetAssembly(), shell);
+  EXPECT_EQ(ab->GetRefCount(), 1) << "the list holds the creation reference";
+
+  // Listing an edge with its ends lists each end once.
+  ShellQv* other = new ShellQv;
+  ab->AddRef();
+  other->ListEdgeEx(ab, true, true);
+  EXPECT_EQ(other->GetVertices(), (std::vector<VertexQv*>{a, b}));
+  EXPECT_EQ(other->FindEdge(ab), 0);
+  other->Release();
+  EXPECT_EQ(ab->GetRefCount(), 2);
+  ab->Release();
+
+  // The vertices keep the references of the shells' vertex lists and of the edge ends, which the
+  // shells and edges do not give back: the test gives them back.
+  const int countA = a->GetRefCount(), countB = b->GetRefCount();
+  shell->Release();
+  for (int i = 0; i < countA; ++i) a->Release();
+  for (int i = 0; i < countB; ++i) b->Release();
+}
