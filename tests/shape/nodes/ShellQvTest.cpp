@@ -6,9 +6,11 @@
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepClass3d.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -775,4 +777,18 @@ TEST(ShellQv_SharedLists, EdgesBetweenVertexNodes) {
   shell->Release();
   for (int i = 0; i < countA; ++i) a->Release();
   for (int i = 0; i < countB; ++i) b->Release();
+}
+
+// A cylinder's shell: faces whose OCCT face the face node rebuilds (the seam) are swapped into
+// the OCCT shell, which stays valid and holds every face node's face.
+TEST(ShellQv_Tree, TheCylinderShellHoldsItsFacesOwnShapes) {
+  SkipUnbuilt([] {
+    Held<ShellQv> shell(CreateTree<ShellQv>(ShellOf(BRepPrimAPI_MakeCylinder(5.0, 10.0).Shape())));
+    ASSERT_TRUE(shell);
+    ASSERT_EQ(shell->GetFaces().size(), 3u);
+    for (FaceQv* f : shell->GetFaces()) EXPECT_TRUE(ShapeAdaptor::IsChild(shell->Shape(), f->Shape()));
+    EXPECT_TRUE(BRepCheck_Analyzer(shell->Shape()).IsValid());
+    EXPECT_TRUE(shell->IsValid());
+    EXPECT_EQ(shell->IsExternalNormals(), ETri_True);
+  });
 }
