@@ -15,6 +15,7 @@
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
@@ -330,13 +331,15 @@ void EdgeQv::CopyAttributes(const TopoDS_Shape& source) {
   if (!shell) return;
   for (TopExp_Explorer ex(shape, TopAbs_VERTEX); ex.More(); ex.Next()) {
     const TopoDS_Vertex& v = TopoDS::Vertex(ex.Current());
-    // A vertex shared by several edges takes its new shape once per pass of the shell.
-    if (VertexQv* listed = shell->FindVertex(v)) {
-      if (listed->GetAttributeCopyMark()) continue;
-      listed->SetAttributeCopyMark(true);
-    }
+    // A vertex shared by several edges takes its new shape once per pass of the shell: the node
+    // that received it is marked, and is found by that shape when the next edge passes it.
+    const VertexQv* listed = shell->FindVertex(v);
+    if (listed && listed->GetAttributeCopyMark()) continue;
     const int end = EndOfExplored(shape, v);
-    if (end >= 0 && m_ends[end]) m_ends[end]->CopyAttributes(v);
+    VertexQv* node = end >= 0 ? m_ends[end] : nullptr;
+    if (!node) continue;
+    node->CopyAttributes(v);
+    if (shell->IsListed(node)) node->SetAttributeCopyMark(true);
   }
 }
 
@@ -687,7 +690,9 @@ void EdgeQv::SetCurve(Handle(Geom_Curve) & c, double* const range) {
   builder.UpdateEdge(EdgeOc(), c, TopLoc_Location(), 0.001);
   if (!m_ends[0] && !m_ends[1]) Copy(Shape(), nullptr);
 
-  const bool closed = c->IsClosed();
+  // One vertex serves both ends only where the range runs round the whole closed curve; an arc of
+  // a closed curve has two.
+  const bool closed = c->IsClosed() && c->Value(range[0]).Distance(c->Value(range[1])) <= Precision::Confusion();
   for (int i = 0; i < 2; ++i) {
     if (m_ends[i]) continue;
     TopoDS_Vertex v = StoredVertex(EdgeOc(), i);
@@ -1010,7 +1015,7 @@ bool EdgeQv::IsClosed() const { return m_ends[0] == m_ends[1]; }
 
 ETri EdgeQv::IsClosedGeometrically(double tol) const {
   if (IsClosed()) return ETri_True;
-  if (!m_ends[0] || !m_ends[1]) return ETri_Undetermined;
+  if (!HasShape(m_ends[0]) || !HasShape(m_ends[1])) return ETri_Undetermined;
   return m_ends[0]->GetDist(m_ends[1]) < tol ? ETri_True : ETri_False;
 }
 

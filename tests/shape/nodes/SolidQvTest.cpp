@@ -119,6 +119,17 @@ TEST(SolidQv_Tree, TheBoxThroughCreate) {
       SMat nearest;
       EXPECT_NEAR(solid->GetDist(SMat(-1, -1, -1), &nearest, nullptr), std::sqrt(3.0), 1e-9);
       EXPECT_LT(nearest.Dist(SMat(0, 0, 0)), 1e-9);
+
+      // The ray command on the tree's root.
+      Ray ray(SMat(5, 10, 40), SMat(1, 0, 0));
+      Frame frame;
+      Dictionary d;
+      d.SetPointer("Ray", &ray);
+      d.SetPointer("FrameResult", &frame);
+      ASSERT_TRUE(solid->Execute("GetRayProjection", &d));
+      EXPECT_TRUE(d.GetBool("Result"));
+      EXPECT_LT(frame.GetOrigin().Dist(SMat(5, 10, 30)), 1e-9);
+      EXPECT_LT(frame.GetAxis(2).Dist(SMat(0, 0, 1)), 1e-9);
     }
     EXPECT_EQ(RefObj::LiveCount(), live) << "releasing the root leaves no node alive";
   });
