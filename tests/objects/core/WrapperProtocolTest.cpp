@@ -44,7 +44,7 @@ namespace {
 class LineSkeletonOI : public QV::WrapperObj {
  public:
   static constexpr char kTypeName[] = "Geom_Line";
-  static constexpr char kOiType[] = "LineSkeletonOI";
+  static constexpr char kClassName[] = "LineSkeletonOI";
 
   LineSkeletonOI() = default;
   explicit LineSkeletonOI(const Handle(Geom_Line) & l) : line(l) {}
@@ -69,7 +69,7 @@ class LineSkeletonOI : public QV::WrapperObj {
     }
   } m_xRV_Standard_Object{this};
 
-  QV::ObjectPart<LineSkeletonOI, kOiType> m_xObject_QV{this};
+  QV::ObjectPart<LineSkeletonOI, kClassName> m_xObject_QV{this};
 
   Handle(Geom_Line) line;
 };
