@@ -1,7 +1,6 @@
 #include "module/app/LogFile.h"
 
 #include <algorithm>
-#include <cstring>
 #include <deque>
 #include <string>
 
@@ -232,18 +231,24 @@ CString LogFile::Cut() {
     std::deque<std::string> kept;
     uint64_t bytes = 0;
     char chunk[kReadChunk];
+    // The next piece of a line, zero bytes included (the piece's length is what the position
+    // moved, not where its first zero byte stands); false at the end of the log.
+    std::string piece;
+    auto next = [&] {
+      const uint64_t at = reader.GetPosition();
+      if (!reader.ReadString(chunk, kReadChunk)) return false;
+      piece.assign(chunk, size_t(reader.GetPosition() - at));
+      return !piece.empty();
+    };
     reader.Seek(int64_t(length - half - 1), CFile::begin);
     // What comes before the first line end belongs to an older line (only the end itself when
     // the kept part begins with a line).
-    while (char* piece = reader.ReadString(chunk, kReadChunk)) {
-      size_t n = std::strlen(piece);
-      if (n && piece[n - 1] == '\n') break;
-    }
+    while (next())
+      if (piece.back() == '\n') break;
     for (bool end = false; !end;) {
       std::string line;
       for (;;) {
-        char* piece = reader.ReadString(chunk, kReadChunk);
-        if (!piece) {
+        if (!next()) {
           end = true;
           break;
         }
@@ -258,7 +263,7 @@ CString LogFile::Cut() {
         kept.pop_front();
       }
     }
-    for (const std::string& line : kept) out.WriteString(line.c_str());
+    for (const std::string& line : kept) out.Write(line.data(), UINT(line.size()));
     out.Close();
     reader.Abort();
     CFile::Rename(cut, m_path);

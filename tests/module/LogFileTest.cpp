@@ -101,13 +101,13 @@ class Log : public QV::test::AppFixture {
     QV::SetLastErrorText(nullptr);
     AppFixture::TearDown();
   }
-  // A log of `count` lines "NNNNN" padded with 'x' to `width` bytes with their line end.
-  static std::string Filled(int count, int width) {
+  // A log of `count` lines "NNNNN" padded with `fill` to `width` bytes with their line end.
+  static std::string Filled(int count, int width, char fill = 'x') {
     std::string text;
     for (int i = 0; i < count; ++i) {
       char head[16];
       std::snprintf(head, sizeof head, "%05d", i);
-      text += std::string(head) + std::string(size_t(width - 6), 'x') + "\n";
+      text += std::string(head) + std::string(size_t(width - 6), fill) + "\n";
     }
     return text;
   }
@@ -228,15 +228,17 @@ TEST_F(LogFile_Rotate, KeepsTheNewestWholeLinesWithinHalfTheLimitAndAtMost1001) 
     DWORD limit;
     int count, width;  // the log: `count` lines of `width` bytes
     int first, kept;   // the lines kept
+    char fill = 'x';
   } cases[] = {
       {1000, 20, 60, 12, 8},             // 500 bytes before the end lie inside line 11
       {1000, 25, 50, 15, 10},            // 500 bytes before the end a line begins: it is kept whole
       {500000, 14286, 35, 13285, 1001},  // the real limit: 1001 lines, far below 250000 bytes
+      {1000, 20, 60, 12, 8, '\0'},       // zero bytes, as a crash can leave them, are kept as they are
   };
   log.Open();
   for (const Case& k : cases) {
     log.SetLimit(k.limit);
-    const std::string text = Filled(k.count, k.width);
+    const std::string text = Filled(k.count, k.width, k.fill);
     const std::string kept = text.substr(size_t(k.first) * size_t(k.width), size_t(k.kept) * size_t(k.width));
     TestFolder::Write(LogNative(), text);
     log.Rotate();
