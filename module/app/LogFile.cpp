@@ -51,11 +51,12 @@ CString LogPath() {
 enum class Opened { Yes, Refused, Failed };
 
 // Opens the log at `path` to append, made when missing. Making it never truncates and also opens
-// a log that another process made meanwhile. Refused: something is there that cannot be opened.
+// a log that another process made meanwhile. Refused: something is there that cannot be opened,
+// a link that leads nowhere included.
 Opened OpenLogFile(CStdioFile& file, const CString& path, bool create) {
   if (file.Open(path, kLogFlags)) return Opened::Yes;
   if (create && file.Open(path, kLogFlags | CFile::modeCreate | CFile::modeNoTruncate)) return Opened::Yes;
-  return Exists(path) ? Opened::Refused : Opened::Failed;
+  return EntryExists(path) ? Opened::Refused : Opened::Failed;
 }
 
 // Writes one line into an open file and closes it: "" on success, "121" + path when it fails.
@@ -186,7 +187,7 @@ CString LogFile::WriteSideFile(const CString& logPath, const CString& line) cons
     CStdioFile file;
     if (file.Open(side, modeCreateNew | modeWrite | typeText)) return WriteLineTo(file, side, Stamped(line));
     // Only a name that someone else took meanwhile is worth another try.
-    if (!Exists(side)) break;
+    if (!EntryExists(side)) break;
   }
   return "121" + side;
 }

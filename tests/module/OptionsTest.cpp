@@ -354,7 +354,7 @@ TEST_F(WXApp_PlantedFiles, AreNeitherFollowedNorWaitedOnNorWrittenInto) {
       {"a link at the log", false, link(logs + "/Wexlan.log", "victim"),
        options, logs, true, optionLines, {}},
       {"a dangling link at the log", false, link(logs + "/Wexlan.log", "nowhere"),
-       options, logs, false, {}, {"nowhere"}},
+       options, logs, true, optionLines, {"nowhere"}},
       {"a FIFO at the log", false, fifo(logs + "/Wexlan.log"),
        options, logs, true, optionLines, {}},
       {"a user folder others may write", false, othersMayWrite({"user"}),

@@ -65,6 +65,15 @@ TEST_F(FileSystem, DeleteFileRemovesALinkNotItsTarget) {
   EXPECT_EQ(TestFolder::Read(dir.Native("target")), "keep");
 }
 
+// A link that leads nowhere is not a file, yet something is there.
+TEST_F(FileSystem, AnEntryIsThereEvenAsALinkThatLeadsNowhere) {
+  ASSERT_EQ(::symlink(dir.Native("nowhere").c_str(), dir.Native("link").c_str()), 0);
+  EXPECT_EQ(GetFileAttributesA(dir.Drive("link").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(QV::EntryExists(dir.Drive("link").c_str()));
+  EXPECT_FALSE(QV::EntryExists(dir.Drive("nowhere").c_str()));
+  EXPECT_FALSE(QV::EntryExists(""));
+}
+
 TEST_F(FileSystem, ForcedFailuresHitTheNthCallsOnly) {
   QV::FailCall("CreateDirectoryA", 2, 2, ERROR_GEN_FAILURE);
   bool made[4];
