@@ -1,6 +1,7 @@
 #include "module/app/LogFile.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <string>
 
@@ -17,8 +18,6 @@ namespace {
 constexpr UINT kReadChunk = 1000;
 constexpr size_t kMaxKeptLines = 1001;
 constexpr int kSideFileAttempts = 16;
-// Times the log is opened again when another process replaced it meanwhile.
-constexpr int kReopenAttempts = 16;
 // The log and its side files: text written at the end, never through a link, never a FIFO.
 constexpr UINT kLogFlags = CFile::modeWrite | CFile::typeText | CFile::modeNoFollow;
 
@@ -135,18 +134,22 @@ CString LogFile::Write(const char* text) {
 }
 
 LogFile::Access LogFile::OpenLocked(bool create) {
-  for (int attempt = 0; attempt < kReopenAttempts; ++attempt) {
+  // One wait for the file's lock, however often the log is replaced meanwhile.
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(EffectiveLockTimeout(kLockTimeout));
+  for (;;) {
     Opened opened = OpenLogFile(*this, m_path, create);
     if (opened != Opened::Yes) return opened == Opened::Refused ? Access::Refused : Access::Failed;
-    if (!LockAcrossProcesses(kLockTimeout)) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (!LockAcrossProcesses(DWORD(std::max<decltype(left)>(left, 0)))) {
       Abort();
       return Access::Busy;
     }
     if (IsStillAtPath()) return Access::Locked;
     // Another process cut or removed the log while this one waited: again with the file now there.
     Abort();
+    if (Clock::now() >= deadline) return Access::Busy;
   }
-  return Access::Busy;
 }
 
 CString LogFile::WriteUnderLock(const CString& line) {

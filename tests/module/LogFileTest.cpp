@@ -434,24 +434,38 @@ TEST_F(LogFile_Processes, CutsKeepEachWritersNewestLines) {
   EXPECT_EQ(FilesIn(LogFolder()), std::vector<std::string>{"Wexlan.log"});
 }
 
-// Another process cuts the log while a writer waits for the file's lock: the writer's line goes
-// to the log now at the path, not to the old one.
+// Other processes cut the log, once or many times in a row, while a writer waits for the file's
+// lock: the writer's line goes to the log now at the path, neither to an old one nor to a side
+// file.
 TEST_F(LogFile_Processes, ALogReplacedWhileAWriterWaitsIsOpenedAgain) {
   log.Write("first");
   QV::SetLockTimeoutOverride(60000);
-  CFile other;
-  ASSERT_TRUE(other.Open(log.GetPath(), CFile::modeRead));
-  ASSERT_TRUE(other.LockAcrossProcesses(INFINITE));
-  std::atomic<bool> done{false};
-  std::thread writer([&] {
-    EXPECT_EQ(S(log.Write("after")), "");
-    done = true;
-  });
-  while (!done && OpenCount(LogNative()) < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  TestFolder::Write(LogNative() + ".cut", "cut\n");
-  ASSERT_EQ(::rename((LogNative() + ".cut").c_str(), LogNative().c_str()), 0);
-  other.Close();
-  writer.join();
-  EXPECT_EQ(TestFolder::Read(LogNative()), "cut\n" + kStamp + "after app 5 3\n");
+  for (int cuts : {1, 40}) {
+    TestFolder::Write(LogNative(), "first\n");
+    auto held = std::make_unique<CFile>();
+    ASSERT_TRUE(held->Open(log.GetPath(), CFile::modeRead));
+    ASSERT_TRUE(held->LockAcrossProcesses(INFINITE));
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+      EXPECT_EQ(S(log.Write("after")), "") << cuts;
+      done = true;
+    });
+    for (int n = 0; n < cuts; ++n) {
+      // The writer has the log at the path open and waits; the cutter locks the cut log before
+      // it takes the log's place, then lets the old one go.
+      while (!done && OpenCount(LogNative()) < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      TestFolder::Write(LogNative() + ".cut", "cut " + std::to_string(n) + "\n");
+      auto next = std::make_unique<CFile>();
+      ASSERT_TRUE(next->Open(log.GetPath() + ".cut", CFile::modeRead));
+      ASSERT_TRUE(next->LockAcrossProcesses(INFINITE));
+      ASSERT_EQ(::rename((LogNative() + ".cut").c_str(), LogNative().c_str()), 0);
+      held = std::move(next);
+    }
+    held.reset();
+    writer.join();
+    EXPECT_EQ(TestFolder::Read(LogNative()), "cut " + std::to_string(cuts - 1) + "\n" + kStamp + "after app 5 3\n")
+        << cuts;
+    EXPECT_EQ(FilesIn(LogFolder()), std::vector<std::string>{"Wexlan.log"}) << cuts;
+  }
 }
 }  // namespace
