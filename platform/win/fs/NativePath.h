@@ -23,9 +23,12 @@ QV_API std::string SystemTempFolder();
 // The folder in the environment variable `variable` when it holds an absolute path, else the
 // home folder ($HOME, else the account's) + "/" + `underHome`; "" when no home is known.
 QV_API std::string UserBaseFolder(const char* variable, const char* underHome);
-// Makes the native folder `native` and its missing parents owner-only (0700) when it is missing.
-// True when it is then a folder (a final link is followed) that belongs to the current user and
-// that neither its group nor others may write; otherwise false, with the last error set
-// (ERROR_ACCESS_DENIED for a folder of someone else's).
+// Makes the native folder `native` and its missing parents owner-only (0700) when it is missing
+// (not where a link leads). True when it is then a folder (links are followed) that belongs to
+// the current user and that neither its group nor others may write, and when no one but the user
+// and root can change any folder on the way to it (each belongs to one of them and may be written
+// by others only when it is sticky, by its group only when that is the user's own group with no
+// one else in it); otherwise false, with the last error set (ERROR_ACCESS_DENIED for a folder that
+// someone else may change).
 QV_API bool MakeOwnFolder(const std::string& native);
 }  // namespace QV
