@@ -75,6 +75,27 @@ bool OnlyUserMayChange(const struct stat& st) {
   return !(st.st_mode & S_IWGRP) || (st.st_uid == me && IsOwnGroupAlone(st.st_gid));
 }
 
+// The rooted path `rest` of a drive with its "." steps dropped and its ".." steps resolved by
+// name, never above the drive's root, as the drive's paths are read: "/../x" is "/x".
+std::string WithinDrive(const std::string& rest) {
+  std::vector<std::string> kept;
+  for (size_t at = 1; at <= rest.size();) {
+    size_t end = rest.find('/', at);
+    if (end == std::string::npos) end = rest.size();
+    const std::string step = rest.substr(at, end - at);
+    if (step == "..") {
+      if (!kept.empty()) kept.pop_back();
+    } else if (!step.empty() && step != ".") {
+      kept.push_back(step);
+    }
+    at = end + 1;
+  }
+  std::string out;
+  for (const std::string& step : kept) out += "/" + step;
+  if (out.empty() || rest.back() == '/') out += '/';
+  return out;
+}
+
 // The folder of drive `letter`, or "" when it is not the current user's own.
 std::string DriveRoot(char letter) {
   std::string root;
@@ -182,7 +203,7 @@ std::string ToNativePath(const char* path) {
     std::string root = DriveRoot(letter);
     if (root.empty()) return std::string();
     if (root == "/") root.clear();
-    return root + rest;
+    return root + WithinDrive(rest);
   }
   return p;
 }

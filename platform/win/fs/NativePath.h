@@ -4,7 +4,8 @@
 // Into the OS: ToNativePath turns "\" into "/" and maps a leading drive "X:" to a folder: "Z:" is
 // the root "/", any other letter is $QV_DRIVE_<X> when set, else the folder "qv-drive-<x>" in the
 // user's data folder ($XDG_DATA_HOME, else ~/.local/share). That folder is the current user's
-// own (see MakeOwnFolder); when it is not, the path maps to "" and every file call on it fails. A
+// own (see MakeOwnFolder); when it is not, the path maps to "" and every file call on it fails.
+// Within such a drive "." and ".." steps are resolved by name and never lead above its folder. A
 // rooted path without a drive and a relative path keep their place.
 //
 // Out of the OS: every folder or file that a stand-in returns is in drive form, "Z:" followed by
