@@ -171,6 +171,8 @@ bool MakeOwnFolder(const std::string& native) {
       if (::lstat(next.c_str(), &st) != 0) return Failed(errno);
     }
     if (S_ISLNK(st.st_mode)) {
+      // Its owner could put another in its place in a folder that others may add to.
+      if (st.st_uid != ::geteuid() && st.st_uid != 0) return Denied();
       if (++links > kMaxLinks) return Failed(ELOOP);
       std::vector<char> target(size_t(st.st_size > 0 ? st.st_size : 4095) + 2);
       ssize_t n = ::readlink(next.c_str(), target.data(), target.size());

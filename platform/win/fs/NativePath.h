@@ -29,7 +29,7 @@ QV_API std::string UserBaseFolder(const char* variable, const char* underHome);
 // the current user and that neither its group nor others may write, and when no one but the user
 // and root can change any folder on the way to it (each belongs to one of them and may be written
 // by others only when it is sticky, by its group only when that is the user's own group with no
-// one else in it); otherwise false, with the last error set (ERROR_ACCESS_DENIED for a folder that
-// someone else may change).
+// one else in it; a link on the way belongs to one of them too); otherwise false, with the last
+// error set (ERROR_ACCESS_DENIED for a folder that someone else may change).
 QV_API bool MakeOwnFolder(const std::string& native);
 }  // namespace QV

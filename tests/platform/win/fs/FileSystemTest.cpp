@@ -287,6 +287,13 @@ TEST_F(ShellFolders_Own, MadeOwnerOnlyAndRefusedWhenOthersMayWriteThem) {
        },
        ERROR_ACCESS_DENIED},
       {"a link to an own folder in a folder others may write", Anyone, link("open/mine"), ERROR_ACCESS_DENIED},
+      {"a link of someone else's to an own folder, in a folder others may write but not rename in", Root,
+       [&](const std::string& at, GivenAway& given) {
+         ::symlink(dir.Native("mine").c_str(), at.c_str());
+         given.Give(at);
+         ::chmod(parentOf(at).c_str(), 01777);
+       },
+       ERROR_ACCESS_DENIED},
   };
   int skipped = 0;
   int row = 0;
