@@ -101,13 +101,13 @@ class Log : public QV::test::AppFixture {
     QV::SetLastErrorText(nullptr);
     AppFixture::TearDown();
   }
-  // A log of `count` lines "NNNNN" padded with 'x' to `width` bytes with their line end.
-  static std::string Filled(int count, int width) {
+  // A log of `count` lines "NNNNN" padded with `fill` to `width` bytes with their line end.
+  static std::string Filled(int count, int width, char fill = 'x') {
     std::string text;
     for (int i = 0; i < count; ++i) {
       char head[16];
       std::snprintf(head, sizeof head, "%05d", i);
-      text += std::string(head) + std::string(size_t(width - 6), 'x') + "\n";
+      text += std::string(head) + std::string(size_t(width - 6), fill) + "\n";
     }
     return text;
   }
@@ -228,15 +228,17 @@ TEST_F(LogFile_Rotate, KeepsTheNewestWholeLinesWithinHalfTheLimitAndAtMost1001) 
     DWORD limit;
     int count, width;  // the log: `count` lines of `width` bytes
     int first, kept;   // the lines kept
+    char fill = 'x';
   } cases[] = {
       {1000, 20, 60, 12, 8},             // 500 bytes before the end lie inside line 11
       {1000, 25, 50, 15, 10},            // 500 bytes before the end a line begins: it is kept whole
       {500000, 14286, 35, 13285, 1001},  // the real limit: 1001 lines, far below 250000 bytes
+      {1000, 20, 60, 12, 8, '\0'},       // zero bytes, as a crash can leave them, are kept as they are
   };
   log.Open();
   for (const Case& k : cases) {
     log.SetLimit(k.limit);
-    const std::string text = Filled(k.count, k.width);
+    const std::string text = Filled(k.count, k.width, k.fill);
     const std::string kept = text.substr(size_t(k.first) * size_t(k.width), size_t(k.kept) * size_t(k.width));
     TestFolder::Write(LogNative(), text);
     log.Rotate();
@@ -432,24 +434,38 @@ TEST_F(LogFile_Processes, CutsKeepEachWritersNewestLines) {
   EXPECT_EQ(FilesIn(LogFolder()), std::vector<std::string>{"Wexlan.log"});
 }
 
-// Another process cuts the log while a writer waits for the file's lock: the writer's line goes
-// to the log now at the path, not to the old one.
+// Other processes cut the log, once or many times in a row, while a writer waits for the file's
+// lock: the writer's line goes to the log now at the path, neither to an old one nor to a side
+// file.
 TEST_F(LogFile_Processes, ALogReplacedWhileAWriterWaitsIsOpenedAgain) {
   log.Write("first");
   QV::SetLockTimeoutOverride(60000);
-  CFile other;
-  ASSERT_TRUE(other.Open(log.GetPath(), CFile::modeRead));
-  ASSERT_TRUE(other.LockAcrossProcesses(INFINITE));
-  std::atomic<bool> done{false};
-  std::thread writer([&] {
-    EXPECT_EQ(S(log.Write("after")), "");
-    done = true;
-  });
-  while (!done && OpenCount(LogNative()) < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  TestFolder::Write(LogNative() + ".cut", "cut\n");
-  ASSERT_EQ(::rename((LogNative() + ".cut").c_str(), LogNative().c_str()), 0);
-  other.Close();
-  writer.join();
-  EXPECT_EQ(TestFolder::Read(LogNative()), "cut\n" + kStamp + "after app 5 3\n");
+  for (int cuts : {1, 40}) {
+    TestFolder::Write(LogNative(), "first\n");
+    auto held = std::make_unique<CFile>();
+    ASSERT_TRUE(held->Open(log.GetPath(), CFile::modeRead));
+    ASSERT_TRUE(held->LockAcrossProcesses(INFINITE));
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+      EXPECT_EQ(S(log.Write("after")), "") << cuts;
+      done = true;
+    });
+    for (int n = 0; n < cuts; ++n) {
+      // The writer has the log at the path open and waits; the cutter locks the cut log before
+      // it takes the log's place, then lets the old one go.
+      while (!done && OpenCount(LogNative()) < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      TestFolder::Write(LogNative() + ".cut", "cut " + std::to_string(n) + "\n");
+      auto next = std::make_unique<CFile>();
+      ASSERT_TRUE(next->Open(log.GetPath() + ".cut", CFile::modeRead));
+      ASSERT_TRUE(next->LockAcrossProcesses(INFINITE));
+      ASSERT_EQ(::rename((LogNative() + ".cut").c_str(), LogNative().c_str()), 0);
+      held = std::move(next);
+    }
+    held.reset();
+    writer.join();
+    EXPECT_EQ(TestFolder::Read(LogNative()), "cut " + std::to_string(cuts - 1) + "\n" + kStamp + "after app 5 3\n")
+        << cuts;
+    EXPECT_EQ(FilesIn(LogFolder()), std::vector<std::string>{"Wexlan.log"}) << cuts;
+  }
 }
 }  // namespace

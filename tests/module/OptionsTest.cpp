@@ -142,8 +142,12 @@ TEST_F(Options, TruncatedFileIsClosedAndStartUpGoesOn) {
     NamedApp app("Morvane");
     EXPECT_EQ(app.InitInstance(), TRUE) << length;
     EXPECT_FALSE(app.Options().IsOpen()) << length;
-    EXPECT_EQ(QV::StateBaseLib::GetPrecision(), 9u) << length;  // nothing applied from a damaged file
+    // Nothing is taken from a damaged file, not even the values before the damage.
+    EXPECT_EQ(QV::StateBaseLib::GetPrecision(), 9u) << length;
     EXPECT_EQ(app.GetViewPoints().GetSize(), 0) << length;
+    EXPECT_EQ(app.GetPersistParamDW(PersistParam1), QV::UserOptionsFile::DefaultColor()) << length;
+    for (EPersistParam p : {PersistParam3, PersistParam4, PersistParam5, PersistParam6, PersistParam7})
+      EXPECT_EQ(app.GetPersistParamDW(p), 0u) << length << " " << p;
   }
 }
 
@@ -354,7 +358,7 @@ TEST_F(WXApp_PlantedFiles, AreNeitherFollowedNorWaitedOnNorWrittenInto) {
       {"a link at the log", false, link(logs + "/Wexlan.log", "victim"),
        options, logs, true, optionLines, {}},
       {"a dangling link at the log", false, link(logs + "/Wexlan.log", "nowhere"),
-       options, logs, false, {}, {"nowhere"}},
+       options, logs, true, optionLines, {"nowhere"}},
       {"a FIFO at the log", false, fifo(logs + "/Wexlan.log"),
        options, logs, true, optionLines, {}},
       {"a user folder others may write", false, othersMayWrite({"user"}),
