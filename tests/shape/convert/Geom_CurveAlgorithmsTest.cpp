@@ -86,6 +86,14 @@ TEST(Geom_CurveAlgorithmsTest, SameCurve) {
   EXPECT_FALSE(algorithms.IsSameCurve(Handle(Geom_Curve)(), tol));
 }
 
+TEST(Geom_CurveAlgorithms_Limited, UnboundedLinesAreComparedNearTheirOrigin) {
+  // Two lines 1e-12 radians apart: the same within 1e-6 at -10 .. 10, 2e88 apart at 2e100.
+  const Handle(Geom_Curve) line = new Geom_Line(gp_Pnt(0, 0, 0), gp::DX());
+  const Geom_CurveAlgorithms algorithms(line);
+  EXPECT_TRUE(algorithms.IsSameCurve(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 1e-12, 0)), 1e-6));
+  EXPECT_FALSE(algorithms.IsSameCurve(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 1e-6, 0)), 1e-6));
+}
+
 TEST(Geom_CurveAlgorithmsTest, TrimmingAnUnboundedLineToASurface) {
   const Handle(Geom_Curve) line = new Geom_Line(gp_Pnt(0, 0, 0), gp::DX());
   const Handle(Geom_Surface) sphere = new Geom_SphericalSurface(gp_Ax3(gp_Pnt(5, 0, 0), gp::DZ()), 1.0);

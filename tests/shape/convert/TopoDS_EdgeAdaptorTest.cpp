@@ -5,6 +5,7 @@
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
@@ -13,18 +14,22 @@
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Standard_ConstructionError.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Trsf.hxx>
 
+#include "OcctDataFiles.h"
 #include "host/linalg/SMat.h"
 #include "shape/convert/TopoDS_EdgeAdaptor.h"
 #include "shape/convert/TopoDS_FaceAdaptor.h"
@@ -611,6 +616,129 @@ INSTANTIATE_TEST_SUITE_P(Orientations, TopoDS_EdgeAdaptor_ReversedEnds,
                          [](const ::testing::TestParamInfo<TopAbs_Orientation>& info) {
                            return std::string(info.param == TopAbs_FORWARD ? "Forward" : "Reversed");
                          });
+
+// ---- Ranges from vertices on closed and short curves ---------------------------------------------
+
+namespace {
+
+Handle(Geom_Circle) CircleOfRadius2() { return new Geom_Circle(gp_Ax2(), 2.0); }
+
+gp_Pnt OnCircleOfRadius2(double angle) { return gp_Pnt(2 * std::cos(angle), 2 * std::sin(angle), 0); }
+
+// A straight Bezier segment from the origin along X, of parameters 0 .. 1.
+Handle(Geom_BezierCurve) StraightBezier(double length) {
+  TColgp_Array1OfPnt poles(1, 2);
+  poles(1) = gp_Pnt(0, 0, 0);
+  poles(2) = gp_Pnt(length, 0, 0);
+  return new Geom_BezierCurve(poles);
+}
+
+TopoDS_Edge FullTurnOfATrimmedCircle() {
+  TopoDS_Edge edge;
+  TopoDS_EdgeAdaptor::MakeEdge(new Geom_TrimmedCurve(CircleOfRadius2(), M_PI / 2, 5 * M_PI / 2), edge);
+  return edge;
+}
+
+}  // namespace
+
+TEST(TopoDS_EdgeAdaptor_VertexRange, AnEdgeWhoseVerticesSitAtItsEndsKeepsItsRange) {
+  // Where the curve meets itself the vertex parameter is the one at the edge's own end, and a
+  // short edge's vertices are not drawn to the curve's start.
+  const struct {
+    const char* name;
+    TopoDS_Edge edge;
+  } cases[] = {
+      {"arc ending at the circle's period", BRepBuilderAPI_MakeEdge(CircleOfRadius2(), 5 * M_PI / 3, 2 * M_PI).Edge()},
+      {"arc running past the period", BRepBuilderAPI_MakeEdge(CircleOfRadius2(), 3 * M_PI / 2, 5 * M_PI / 2).Edge()},
+      {"full turn of a trimmed circle", FullTurnOfATrimmedCircle()},
+      {"B-spline edge of 0.005", BRepBuilderAPI_MakeEdge(StraightBezier(0.005)).Edge()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TopoDS_Edge edge = c.edge;
+    ASSERT_TRUE(BRepCheck_Analyzer(edge).IsValid());
+    const Range before = TopoDS_EdgeAdaptor::GetRange(edge);
+    const Range fromVertices = TopoDS_EdgeAdaptor::GetRangeFromVertices(edge);
+    EXPECT_NEAR(before.lower, fromVertices.lower, 1e-12);
+    EXPECT_NEAR(before.upper, fromVertices.upper, 1e-12);
+    EXPECT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveLimit(edge, 1));
+    EXPECT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveLimit(edge, 0));
+    EXPECT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveRange(edge));
+    EXPECT_NEAR(before.lower, TopoDS_EdgeAdaptor::GetRange(edge).lower, 1e-12);
+    EXPECT_NEAR(before.upper, TopoDS_EdgeAdaptor::GetRange(edge).upper, 1e-12);
+    EXPECT_TRUE(BRepCheck_Analyzer(edge).IsValid());
+  }
+}
+
+TEST(TopoDS_EdgeAdaptor_VertexRange, VerticesMovedRoundACircleGiveTheArcBetweenThem) {
+  TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(CircleOfRadius2(), 0.0, M_PI / 2).Edge();
+  BRep_Builder b;
+  const auto moveVertex = [&](int end, double angle) {
+    b.UpdateVertex(*TopoDS_EdgeAdaptor::GetVertexRef(edge, end), OnCircleOfRadius2(angle), 1e-7);
+  };
+  // The arc from each vertex counter-clockwise to the other, whatever side of the seam they lie.
+  const auto expectArc = [&](double from, double to) {
+    const Range r = TopoDS_EdgeAdaptor::GetRange(edge);
+    EXPECT_NEAR(std::fmod(to - from + 4 * M_PI, 2 * M_PI), r.upper - r.lower, 1e-9);
+    const Handle(Geom_Curve) c = TopoDS_EdgeAdaptor::GetCurve(edge);
+    ExpectPoint(OnCircleOfRadius2(from), c->Value(r.lower), 1e-9);
+    ExpectPoint(OnCircleOfRadius2(to), c->Value(r.upper), 1e-9);
+    EXPECT_TRUE(BRepCheck_Analyzer(edge).IsValid());
+  };
+  moveVertex(1, 3 * M_PI / 2);
+  ASSERT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveLimit(edge, 1));
+  expectArc(0.0, 3 * M_PI / 2);
+  // The start moved past the end's angle: the arc runs through the seam.
+  moveVertex(0, 7 * M_PI / 4);
+  ASSERT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveLimit(edge, 0));
+  expectArc(7 * M_PI / 4, 3 * M_PI / 2);
+  // Both moved at once.
+  moveVertex(0, M_PI);
+  moveVertex(1, 5 * M_PI / 4);
+  ASSERT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveRange(edge));
+  expectArc(M_PI, 5 * M_PI / 4);
+}
+
+TEST(TopoDS_EdgeAdaptor_VertexRange, ARefusedRangeLeavesTheEdgeAsItWas) {
+  // The upper limit lies beyond the Bezier curve's own range: the lower one is not set either.
+  TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(StraightBezier(10.0), 0.0, 0.3).Edge();
+  const bool both[2] = {true, true};
+  EXPECT_FALSE(TopoDS_EdgeAdaptor::SetRange(edge, Range(0.5, 2.0), both));
+  EXPECT_DOUBLE_EQ(0.0, TopoDS_EdgeAdaptor::GetRange(edge).lower);
+  EXPECT_DOUBLE_EQ(0.3, TopoDS_EdgeAdaptor::GetRange(edge).upper);
+  ExpectPoint(gp_Pnt(0, 0, 0), VertexPoint(*TopoDS_EdgeAdaptor::GetVertexRef(edge, 0)));
+  EXPECT_TRUE(BRepCheck_Analyzer(edge).IsValid());
+
+  // A circle is defined at every parameter: a limit past 2 pi is a limit like any other.
+  TopoDS_Edge arc = BRepBuilderAPI_MakeEdge(CircleOfRadius2(), 3 * M_PI / 2, 2 * M_PI).Edge();
+  ASSERT_TRUE(TopoDS_EdgeAdaptor::SetLimit(arc, 1, 5 * M_PI / 2, true));
+  EXPECT_DOUBLE_EQ(5 * M_PI / 2, TopoDS_EdgeAdaptor::GetRange(arc).upper);
+  ExpectPoint(gp_Pnt(0, 2, 0), VertexPoint(*TopoDS_EdgeAdaptor::GetVertexRef(arc, 1)), 1e-12);
+  EXPECT_TRUE(BRepCheck_Analyzer(arc).IsValid());
+}
+
+TEST(TopoDS_EdgeAdaptor_VertexRange, EveryEdgeOfTheDataFilesKeepsItsRange) {
+  // Ranges updated from the vertices of shapes read as they are: nothing to change, and every
+  // shape as valid as it was.
+  int edges = 0;
+  for (const qvtest::DataFile& file : qvtest::ReadableDataFiles()) {
+    const bool valid = BRepCheck_Analyzer(file.shape).IsValid();
+    TopTools_IndexedMapOfShape map;
+    TopExp::MapShapes(file.shape, TopAbs_EDGE, map);
+    for (int i = 1; i <= map.Extent(); ++i) {
+      TopoDS_Edge edge = TopoDS::Edge(map(i));
+      if (TopoDS_EdgeAdaptor::GetCurve(edge).IsNull()) continue;
+      ++edges;
+      const Range before = TopoDS_EdgeAdaptor::GetRange(edge);
+      const std::string name = file.name + " edge " + std::to_string(i);
+      EXPECT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveRange(edge)) << name;
+      EXPECT_NEAR(before.lower, TopoDS_EdgeAdaptor::GetRange(edge).lower, 1e-12) << name;
+      EXPECT_NEAR(before.upper, TopoDS_EdgeAdaptor::GetRange(edge).upper, 1e-12) << name;
+    }
+    EXPECT_EQ(valid, BRepCheck_Analyzer(file.shape).IsValid()) << file.name;
+  }
+  EXPECT_GT(edges, 7000);
+}
 
 // ---- Sampling ------------------------------------------------------------------------------------
 

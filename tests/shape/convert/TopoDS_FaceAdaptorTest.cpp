@@ -465,6 +465,22 @@ TEST(TopoDS_FaceAdaptorTest, DumpMeshCoversTheFaceBoundsWhereTheFaceIs) {
   EXPECT_NEAR(yMin, 0.0, 1e-9);
 }
 
+TEST(TopoDS_FaceAdaptorTest, DumpMeshOfAFaceWithoutWiresStaysNearTheOrigin) {
+  // The whole cylinder is unbounded along its axis: the grid runs over v in [-10, 10] there.
+  Mesh mesh;
+  TopoDS_FaceAdaptor::MakeDumpMesh(TopoDS_FaceAdaptor::MakeCylindricalFace(gp_Cylinder(gp::XOY(), 2.0)), mesh);
+  ASSERT_EQ(mesh.GetVertexCount(), 121);
+  double zMin = 1e300, zMax = -1e300;
+  for (int i = 0; i < mesh.GetVertexCount(); ++i) {
+    const SMat& p = mesh.GetVertex(i)->GetPoint();
+    EXPECT_NEAR(std::hypot(p[0], p[1]), 2.0, 1e-12);
+    zMin = std::min(zMin, p[2]);
+    zMax = std::max(zMax, p[2]);
+  }
+  EXPECT_DOUBLE_EQ(zMin, -10.0);
+  EXPECT_DOUBLE_EQ(zMax, 10.0);
+}
+
 // ---- Wires ---------------------------------------------------------------------------------
 
 TEST(TopoDS_FaceAdaptorTest, WiresOfAFaceInExplorationOrder) {
@@ -1013,21 +1029,49 @@ TEST(TopoDS_FaceAdaptor_FaceToPatch, EveryMeshedFaceOfEveryDataFile) {
 }
 
 TEST(TopoDS_FaceAdaptor_FaceToPatch, AnEdgeStartOffTheBoundaryIsNoPatch) {
-  // Ball.brep face 9: a wire of five edges on a sphere, one of which starts off every boundary
-  // strip of the mesh, so only four sections can be cut.
-  const TopoDS_Shape ball = qvtest::DataShape("occ/Ball.brep");
-  ASSERT_FALSE(ball.IsNull());
-  MeshToItsSize(ball);
-  const std::vector<TopoDS_Face> faces = Faces(ball);
-  ASSERT_GT(faces.size(), 9u);
-  const TopoDS_Face& face = faces[9];
+  // bottle.brep face 5: a wire of two edges on a cylinder, the second of which starts off every
+  // boundary strip of the mesh, so only one section can be cut.
+  const TopoDS_Shape bottle = qvtest::DataShape("occ/bottle.brep");
+  ASSERT_FALSE(bottle.IsNull());
+  MeshToItsSize(bottle);
+  const std::vector<TopoDS_Face> faces = Faces(bottle);
+  ASSERT_GT(faces.size(), 5u);
+  const TopoDS_Face& face = faces[5];
   TopoDS_FaceAdaptor::XWireArray wires;
   TopoDS_FaceAdaptor::GetWires(face, wires);
   TopoDS_FaceAdaptor::PrepareWires(face, wires);
   ASSERT_EQ(wires.GetSize(), 1);
-  ASSERT_EQ(wires[0].GetCount(), 5);
+  ASSERT_EQ(wires[0].GetCount(), 2);
   MeshPatch patch;
   EXPECT_FALSE(TopoDS_FaceAdaptor::FaceToPatch(face, &patch));
+}
+
+TEST(TopoDS_FaceAdaptor_FaceToPatch, AWireCrossingTheSeamTwiceLosesBothSeamPairs) {
+  // Ball.brep face 9 (a sphere) and Propeller.rle face 1 (a surface of revolution): one wire runs
+  // along the seam twice. Both seam pairs go; the rest makes loops on the welded mesh.
+  const struct {
+    const char* file;
+    size_t face;
+    int loops;
+  } cases[] = {{"occ/Ball.brep", 9, 1}, {"occ/Propeller.rle", 1, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const TopoDS_Shape shape = qvtest::DataShape(c.file);
+    ASSERT_FALSE(shape.IsNull());
+    MeshToItsSize(shape);
+    const std::vector<TopoDS_Face> faces = Faces(shape);
+    ASSERT_GT(faces.size(), c.face);
+    const TopoDS_Face& face = faces[c.face];
+    TopoDS_FaceAdaptor::XWireArray wires;
+    TopoDS_FaceAdaptor::GetWires(face, wires);
+    TopoDS_FaceAdaptor::PrepareWires(face, wires);
+    ASSERT_EQ(wires.GetSize(), c.loops);
+    for (int k = 0; k < wires.GetSize(); ++k) EXPECT_EQ(TopoDS_FaceAdaptor::FindSeamPair(wires[k]).first, -1) << k;
+    MeshPatch patch;
+    ASSERT_TRUE(TopoDS_FaceAdaptor::FaceToPatch(face, &patch));
+    ASSERT_EQ(patch.GetLoopCount(), c.loops);
+    for (int k = 0; k < patch.GetLoopCount(); ++k) ExpectConnectedLoop(patch.GetLoop(k), patch, c.file);
+  }
 }
 
 TEST(TopoDS_FaceAdaptor_FaceToPatch, SeamsOfFullPeriodTrimmedSurfacesAreWelded) {
