@@ -89,7 +89,7 @@ std::vector<std::string> SideFiles(const std::string& folder) {
   return sides;
 }
 
-class Log : public QV::test::AppFixture {
+class LogFile_Write : public QV::test::AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
@@ -114,7 +114,7 @@ class Log : public QV::test::AppFixture {
   LogFile log;
 };
 
-TEST_F(Log, LinesCarryTimeTextNameLevelAndValue) {
+TEST_F(LogFile_Write, LinesCarryTimeTextNameLevelAndValue) {
   EXPECT_FALSE(log.IsLogOpen());
   EXPECT_EQ(S(log.Write("hello")), "");
   EXPECT_TRUE(log.IsLogOpen());
@@ -124,7 +124,7 @@ TEST_F(Log, LinesCarryTimeTextNameLevelAndValue) {
   EXPECT_FALSE(log.IsOpen());  // closed after each line
 }
 
-TEST_F(Log, NumberedAndErrorLines) {
+TEST_F(LogFile_Write, NumberedAndErrorLines) {
   QV::SetLastErrorText("boom");
   log.LogError("ctx");
   log.LogError(nullptr);
@@ -145,7 +145,7 @@ TEST_F(Log, NumberedAndErrorLines) {
   EXPECT_EQ(Lines(TestFolder::Read(LogNative())), expected);
 }
 
-TEST_F(Log, FailedRenameKeepsTheOldLogAndSaysSo) {
+TEST_F(LogFile_Write, FailedRenameKeepsTheOldLogAndSaysSo) {
   log.Open();
   log.SetLimit(1000);
   std::string old = Filled(20, 60);
@@ -162,7 +162,7 @@ TEST_F(Log, FailedRenameKeepsTheOldLogAndSaysSo) {
   EXPECT_LT(TestFolder::Read(LogNative()).size(), 1000u);
 }
 
-TEST_F(Log, AFileErrorEndsTheCutAndKeepsTheLogWhole) {
+TEST_F(LogFile_Write, AFileErrorEndsTheCutAndKeepsTheLogWhole) {
   log.Open();
   log.SetLimit(1000);
   std::string old = Filled(20, 60);
@@ -174,7 +174,7 @@ TEST_F(Log, AFileErrorEndsTheCutAndKeepsTheLogWhole) {
   EXPECT_EQ(FilesIn(LogFolder()), std::vector<std::string>{"Wexlan.log"});
 }
 
-TEST_F(Log, StaleRotationFileIsReplacedNotFollowed) {
+TEST_F(LogFile_Write, StaleRotationFileIsReplacedNotFollowed) {
   log.Open();
   log.SetLimit(1000);
   TestFolder::Write(LogNative(), Filled(20, 60));
@@ -186,7 +186,7 @@ TEST_F(Log, StaleRotationFileIsReplacedNotFollowed) {
   EXPECT_LT(TestFolder::Read(LogNative()).size(), 1000u);
 }
 
-TEST_F(Log, BusyLockSendsTheLineToASideFile) {
+TEST_F(LogFile_Write, BusyLockSendsTheLineToASideFile) {
   log.Write("first");
   QV::SetLockTimeoutOverride(50);
   {
@@ -203,7 +203,7 @@ TEST_F(Log, BusyLockSendsTheLineToASideFile) {
   EXPECT_EQ(TestFolder::Mode(LogFolder() + "/" + side), 0600u);
 }
 
-TEST_F(Log, NothingWrittenAnswers121AndNeverRaises) {
+TEST_F(LogFile_Write, NothingWrittenAnswers121AndNeverRaises) {
   QV::FailCall("CFile::Open", 1, -1);
   EXPECT_EQ(S(log.Write("lost")), "121" + dir.Drive("common\\Wexlan\\7.5\\Wexlan.log"));
   EXPECT_FALSE(TestFolder::Exists(LogNative()));
@@ -212,7 +212,7 @@ TEST_F(Log, NothingWrittenAnswers121AndNeverRaises) {
   EXPECT_EQ(TestFolder::Read(LogNative()), kStamp + "found app 5 3\n");
 }
 
-TEST_F(Log, StaysClosedWhileItsFolderCannotBeMade) {
+TEST_F(LogFile_Write, StaysClosedWhileItsFolderCannotBeMade) {
   QV::FailCall("CreateDirectoryA", 1, -1);
   EXPECT_EQ(S(log.Write("lost")), "121");
   EXPECT_FALSE(log.IsLogOpen());

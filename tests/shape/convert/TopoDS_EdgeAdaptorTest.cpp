@@ -89,7 +89,7 @@ int RepresentationCount(const TopoDS_Edge& e) {
 
 // ---- Curve, range and ends -----------------------------------------------------------------------
 
-TEST(TopoDS_EdgeAdaptorCurve, LocatedAndLocalCurvesAndRange) {
+TEST(TopoDS_EdgeAdaptor_Curve, LocatedAndLocalCurvesAndRange) {
   gp_Trsf shift;
   shift.SetTranslation(gp_Vec(0, 0, 5));
   const TopoDS_Edge edge = TopoDS::Edge(LineEdge(2.0, 7.0).Moved(TopLoc_Location(shift)));
@@ -112,7 +112,7 @@ TEST(TopoDS_EdgeAdaptorCurve, LocatedAndLocalCurvesAndRange) {
   EXPECT_TRUE(rep->IsCurve3D());
 }
 
-TEST(TopoDS_EdgeAdaptorCurve, Get3DCurveWithoutOneAnswersTheLastRangedRepresentation) {
+TEST(TopoDS_EdgeAdaptor_Curve, Get3DCurveWithoutOneAnswersTheLastRangedRepresentation) {
   const TopoDS_Shape box = BRepPrimAPI_MakeBox(1, 1, 1).Shape();
   TopoDS_Edge edge = ZAxisEdge(box);
   TopoDS_EdgeAdaptor::Remove3DCurves(edge);
@@ -128,7 +128,7 @@ TEST(TopoDS_EdgeAdaptorCurve, Get3DCurveWithoutOneAnswersTheLastRangedRepresenta
   EXPECT_TRUE(TopoDS_EdgeAdaptor::Get3DCurve(bare).IsNull());
 }
 
-TEST(TopoDS_EdgeAdaptorEnds, EndsFollowTheOrientationAndTangentsTheCurve) {
+TEST(TopoDS_EdgeAdaptor_Ends, EndsFollowTheOrientationAndTangentsTheCurve) {
   const TopoDS_Edge forward = Segment(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
   const TopoDS_Edge reversed = TopoDS::Edge(forward.Reversed());
   const struct {
@@ -164,7 +164,7 @@ TEST(TopoDS_EdgeAdaptorEnds, EndsFollowTheOrientationAndTangentsTheCurve) {
   EXPECT_EQ(0.0, TopoDS_EdgeAdaptor::GetChordLength(bare));
 }
 
-TEST(TopoDS_EdgeAdaptorEnds, ChordAndSizeEstimate) {
+TEST(TopoDS_EdgeAdaptor_Ends, ChordAndSizeEstimate) {
   Handle(Geom_TrimmedCurve) half = GC_MakeArcOfCircle(gp_Circ(gp_Ax2(), 1.0), 0.0, M_PI, true).Value();
   const TopoDS_Edge arc = BRepBuilderAPI_MakeEdge(half).Edge();
   const struct {
@@ -186,7 +186,7 @@ TEST(TopoDS_EdgeAdaptorEnds, ChordAndSizeEstimate) {
 
 // ---- Vertices ------------------------------------------------------------------------------------
 
-TEST(TopoDS_EdgeAdaptorVertices, TheThreeWaysToAnEndVertex) {
+TEST(TopoDS_EdgeAdaptor_Vertices, TheThreeWaysToAnEndVertex) {
   gp_Trsf shift;
   shift.SetTranslation(gp_Vec(0, 0, 1));
   const TopoDS_Edge plain = Segment(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
@@ -222,7 +222,7 @@ TEST(TopoDS_EdgeAdaptorVertices, TheThreeWaysToAnEndVertex) {
   EXPECT_EQ(nullptr, TopoDS_EdgeAdaptor::GetVertexRef(bare, 0));
 }
 
-TEST(TopoDS_EdgeAdaptorVertices, ParametersFromVertices) {
+TEST(TopoDS_EdgeAdaptor_Vertices, ParametersFromVertices) {
   const TopoDS_Edge edge = LineEdge(2.0, 7.0);
   EXPECT_NEAR(2.0, TopoDS_EdgeAdaptor::GetParamFromVertex(edge, 0), 1e-9);
   EXPECT_NEAR(7.0, TopoDS_EdgeAdaptor::GetParamFromVertex(edge, 1), 1e-9);
@@ -247,7 +247,7 @@ TEST(TopoDS_EdgeAdaptorVertices, ParametersFromVertices) {
 
 // ---- P-curves ------------------------------------------------------------------------------------
 
-TEST(TopoDS_EdgeAdaptorPCurves, FindsTestsAndReRangesThePCurveOfAFace) {
+TEST(TopoDS_EdgeAdaptor_PCurves, FindsTestsAndReRangesThePCurveOfAFace) {
   const TopoDS_Shape box = BRepPrimAPI_MakeBox(1, 1, 1).Shape();
   TopoDS_Edge edge = ZAxisEdge(box);
   TopTools_IndexedDataMapOfShapeListOfShape map;
@@ -286,7 +286,7 @@ TEST(TopoDS_EdgeAdaptorPCurves, FindsTestsAndReRangesThePCurveOfAFace) {
   EXPECT_DOUBLE_EQ(0.25, rep->First());
 }
 
-TEST(TopoDS_EdgeAdaptorPCurves, RemovingTheSecondPCurveKeepsTheFirstFacesRepresentation) {
+TEST(TopoDS_EdgeAdaptor_PCurves, RemovingTheSecondPCurveKeepsTheFirstFacesRepresentation) {
   const TopoDS_Shape box = BRepPrimAPI_MakeBox(1, 1, 1).Shape();
   TopoDS_Edge edge = ZAxisEdge(box);
   TopTools_IndexedDataMapOfShapeListOfShape map;
@@ -305,7 +305,7 @@ TEST(TopoDS_EdgeAdaptorPCurves, RemovingTheSecondPCurveKeepsTheFirstFacesReprese
   EXPECT_FALSE(TopoDS_EdgeAdaptor::GetCurve(edge).IsNull());
 }
 
-TEST(TopoDS_EdgeAdaptorPCurves, ASeamCarriesBothPCurvesInOneRepresentation) {
+TEST(TopoDS_EdgeAdaptor_PCurves, ASeamCarriesBothPCurvesInOneRepresentation) {
   const TopoDS_Shape cylinder = BRepPrimAPI_MakeCylinder(1.0, 2.0).Shape();
   TopoDS_Edge seam = SeamOf(cylinder);
   ASSERT_FALSE(seam.IsNull());
@@ -322,7 +322,7 @@ TEST(TopoDS_EdgeAdaptorPCurves, ASeamCarriesBothPCurvesInOneRepresentation) {
 
 // ---- Tests ---------------------------------------------------------------------------------------
 
-TEST(TopoDS_EdgeAdaptorTests, ZeroLengthAndDegenerated) {
+TEST(TopoDS_EdgeAdaptor, ZeroLengthAndDegenerated) {
   EXPECT_FALSE(TopoDS_EdgeAdaptor::IsZeroLength(FullCircle(1.0), 1e9));
   // A full circle on two vertices at one point, as MakeEdge makes it, is not short either; an arc
   // of the same circle is as long as its chord.
@@ -352,7 +352,7 @@ TEST(TopoDS_EdgeAdaptorTests, ZeroLengthAndDegenerated) {
   EXPECT_FALSE(TopoDS_EdgeAdaptor::IsDegenerated(edge));
 }
 
-TEST(TopoDS_EdgeAdaptorTests, GeometricSameness) {
+TEST(TopoDS_EdgeAdaptor, GeometricSameness) {
   const TopoDS_Edge e = Segment(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
   Handle(Geom_TrimmedCurve) arc = GC_MakeArcOfCircle(gp_Pnt(0, 0, 0), gp_Pnt(5, 1, 0), gp_Pnt(10, 0, 0)).Value();
   gp_Trsf far;
@@ -376,7 +376,7 @@ TEST(TopoDS_EdgeAdaptorTests, GeometricSameness) {
 
 // ---- Adjacent faces ------------------------------------------------------------------------------
 
-TEST(TopoDS_EdgeAdaptorFaces, DistinctFacesOfAnEdge) {
+TEST(TopoDS_EdgeAdaptor_Faces, DistinctFacesOfAnEdge) {
   const TopoDS_Shape box = BRepPrimAPI_MakeBox(1, 1, 1).Shape();
   const TopoDS_Shape cylinder = BRepPrimAPI_MakeCylinder(1.0, 2.0).Shape();
   const struct {
@@ -404,7 +404,7 @@ TEST(TopoDS_EdgeAdaptorFaces, DistinctFacesOfAnEdge) {
   }
 }
 
-TEST(TopoDS_EdgeAdaptorFaces, UVAndNormalsOfTheAdjacentFaces) {
+TEST(TopoDS_EdgeAdaptor_Faces, UVAndNormalsOfTheAdjacentFaces) {
   // The box edge on the Z axis lies between the faces x = 0 and y = 0, whose outward normals are
   // -X and -Y.
   const TopoDS_Shape box = BRepPrimAPI_MakeBox(2, 3, 4).Shape();
@@ -435,7 +435,7 @@ TEST(TopoDS_EdgeAdaptorFaces, UVAndNormalsOfTheAdjacentFaces) {
 
 // ---- Construction and changes --------------------------------------------------------------------
 
-TEST(TopoDS_EdgeAdaptorMake, AnUnboundedLineIsTrimmedWithVerticesAtItsEnds) {
+TEST(TopoDS_EdgeAdaptor_Make, AnUnboundedLineIsTrimmedWithVerticesAtItsEnds) {
   Handle(Geom_Curve) line = new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 0));
   TopoDS_Edge edge;
   TopoDS_EdgeAdaptor::MakeEdge(line, edge);
@@ -464,7 +464,7 @@ TEST(TopoDS_EdgeAdaptorMake, AnUnboundedLineIsTrimmedWithVerticesAtItsEnds) {
   EXPECT_TRUE(untouched.IsNull());
 }
 
-TEST(TopoDS_EdgeAdaptorMake, AFullCircleKeepsItsVertexParametersInsideTheRange) {
+TEST(TopoDS_EdgeAdaptor_Make, AFullCircleKeepsItsVertexParametersInsideTheRange) {
   Handle(Geom_Curve) circle = new Geom_Circle(gp_Ax2(), 2.0);
   TopoDS_Edge edge;
   BRep_Builder().MakeEdge(edge);
@@ -479,7 +479,7 @@ TEST(TopoDS_EdgeAdaptorMake, AFullCircleKeepsItsVertexParametersInsideTheRange) 
   EXPECT_NEAR(2 * M_PI, r.upper, 1e-12);
 }
 
-TEST(TopoDS_EdgeAdaptorChange, SetLimitMovesRangeAndVertex) {
+TEST(TopoDS_EdgeAdaptor_Change, SetLimitMovesRangeAndVertex) {
   TopoDS_Edge edge = LineEdge(0.0, 10.0);
   ASSERT_TRUE(TopoDS_EdgeAdaptor::SetLimit(edge, 1, 5.0, true));
   Range r = TopoDS_EdgeAdaptor::GetRange(edge);
@@ -502,7 +502,7 @@ TEST(TopoDS_EdgeAdaptorChange, SetLimitMovesRangeAndVertex) {
   EXPECT_FALSE(TopoDS_EdgeAdaptor::SetLimit(bare, 0, 0.0, true));
 }
 
-TEST(TopoDS_EdgeAdaptorChange, SetLimitMakesAMissingVertexEvenOnAFrozenEdge) {
+TEST(TopoDS_EdgeAdaptor_Change, SetLimitMakesAMissingVertexEvenOnAFrozenEdge) {
   TopoDS_Edge edge = LineEdge(0.0, 4.0);
   TopoDS_Vertex last = TopoDS_EdgeAdaptor::GetVertex(edge, (unsigned char)1);
   edge.TShape()->Free(true);
@@ -517,7 +517,7 @@ TEST(TopoDS_EdgeAdaptorChange, SetLimitMakesAMissingVertexEvenOnAFrozenEdge) {
   ExpectPoint(gp_Pnt(3, 0, 0), VertexPoint(made));
 }
 
-TEST(TopoDS_EdgeAdaptorChange, SetRangeAndUpdatesFromVertices) {
+TEST(TopoDS_EdgeAdaptor_Change, SetRangeAndUpdatesFromVertices) {
   TopoDS_Edge edge = LineEdge(0.0, 10.0);
   const bool both[2] = {true, true};
   EXPECT_FALSE(TopoDS_EdgeAdaptor::SetRange(edge, Range(), both));
@@ -550,7 +550,7 @@ TEST(TopoDS_EdgeAdaptorChange, SetRangeAndUpdatesFromVertices) {
   EXPECT_FALSE(TopoDS_EdgeAdaptor::SetRange(bare, Range(0, 1), both));
 }
 
-TEST(TopoDS_EdgeAdaptorChange, UpdateVerticesSkipsAMissingEnd) {
+TEST(TopoDS_EdgeAdaptor_Change, UpdateVerticesSkipsAMissingEnd) {
   TopoDS_Edge edge = LineEdge(0.0, 4.0);
   TopoDS_Vertex first = TopoDS_EdgeAdaptor::GetVertex(edge, (unsigned char)0);
   edge.TShape()->Free(true);
@@ -742,7 +742,7 @@ TEST(TopoDS_EdgeAdaptor_VertexRange, EveryEdgeOfTheDataFilesKeepsItsRange) {
 
 // ---- Sampling ------------------------------------------------------------------------------------
 
-TEST(TopoDS_EdgeAdaptorSampling, SamplesAreThePointsInOrderAndTheLengthIsAdded) {
+TEST(TopoDS_EdgeAdaptor_Sampling, SamplesAreThePointsInOrderAndTheLengthIsAdded) {
   int n = -1;
   double length = 5.0;
   double* xyz = TopoDS_EdgeAdaptor::SampleEdge(Segment(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0)), 0.01, n, &length);
