@@ -221,7 +221,7 @@ TEST_F(LogFile_Write, StaysClosedWhileItsFolderCannotBeMade) {
   EXPECT_EQ(TestFolder::Read(LogNative()), kStamp + "found app 5 3\n");
 }
 
-class LogFile_Rotate : public Log {};
+class LogFile_Rotate : public LogFile_Write {};
 
 TEST_F(LogFile_Rotate, KeepsTheNewestWholeLinesWithinHalfTheLimitAndAtMost1001) {
   struct Case {
@@ -295,7 +295,7 @@ TEST_F(LogFile_Rotate, NothingIsCutWhileEitherLockIsHeldElsewhere) {
   }
 }
 
-class LogFile_SideFile : public Log {};
+class LogFile_SideFile : public LogFile_Write {};
 
 TEST_F(LogFile_SideFile, WhenTheLogCannotBeOpenedOrItsPathIsBeingDecided) {
   QV::SetLockTimeoutOverride(50);
@@ -349,7 +349,7 @@ TEST_F(LogFile_SideFile, WithoutASideFileNameTheLineIsAppendedToTheLogItself) {
 
 // Several processes write one log through their own LogFile, started at once on a log that does
 // not exist yet.
-class LogFile_Processes : public Log {
+class LogFile_Processes : public LogFile_Write {
  protected:
   // True when each of `writers` processes wrote its `lines` lines "w<writer> <n>" without a failure.
   bool RunWriters(int writers, int lines, DWORD limit) {
