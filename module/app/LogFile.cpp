@@ -1,7 +1,7 @@
 #include "module/app/LogFile.h"
 
 #include <algorithm>
-#include <cstring>
+#include <chrono>
 #include <deque>
 #include <string>
 
@@ -18,8 +18,6 @@ namespace {
 constexpr UINT kReadChunk = 1000;
 constexpr size_t kMaxKeptLines = 1001;
 constexpr int kSideFileAttempts = 16;
-// Times the log is opened again when another process replaced it meanwhile.
-constexpr int kReopenAttempts = 16;
 // The log and its side files: text written at the end, never through a link, never a FIFO.
 constexpr UINT kLogFlags = CFile::modeWrite | CFile::typeText | CFile::modeNoFollow;
 
@@ -52,11 +50,12 @@ CString LogPath() {
 enum class Opened { Yes, Refused, Failed };
 
 // Opens the log at `path` to append, made when missing. Making it never truncates and also opens
-// a log that another process made meanwhile. Refused: something is there that cannot be opened.
+// a log that another process made meanwhile. Refused: something is there that cannot be opened,
+// a link that leads nowhere included.
 Opened OpenLogFile(CStdioFile& file, const CString& path, bool create) {
   if (file.Open(path, kLogFlags)) return Opened::Yes;
   if (create && file.Open(path, kLogFlags | CFile::modeCreate | CFile::modeNoTruncate)) return Opened::Yes;
-  return Exists(path) ? Opened::Refused : Opened::Failed;
+  return EntryExists(path) ? Opened::Refused : Opened::Failed;
 }
 
 // Writes one line into an open file and closes it: "" on success, "121" + path when it fails.
@@ -135,18 +134,22 @@ CString LogFile::Write(const char* text) {
 }
 
 LogFile::Access LogFile::OpenLocked(bool create) {
-  for (int attempt = 0; attempt < kReopenAttempts; ++attempt) {
+  // One wait for the file's lock, however often the log is replaced meanwhile.
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(EffectiveLockTimeout(kLockTimeout));
+  for (;;) {
     Opened opened = OpenLogFile(*this, m_path, create);
     if (opened != Opened::Yes) return opened == Opened::Refused ? Access::Refused : Access::Failed;
-    if (!LockAcrossProcesses(kLockTimeout)) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (!LockAcrossProcesses(DWORD(std::max<decltype(left)>(left, 0)))) {
       Abort();
       return Access::Busy;
     }
     if (IsStillAtPath()) return Access::Locked;
     // Another process cut or removed the log while this one waited: again with the file now there.
     Abort();
+    if (Clock::now() >= deadline) return Access::Busy;
   }
-  return Access::Busy;
 }
 
 CString LogFile::WriteUnderLock(const CString& line) {
@@ -187,7 +190,7 @@ CString LogFile::WriteSideFile(const CString& logPath, const CString& line) cons
     CStdioFile file;
     if (file.Open(side, modeCreateNew | modeWrite | typeText)) return WriteLineTo(file, side, Stamped(line));
     // Only a name that someone else took meanwhile is worth another try.
-    if (!Exists(side)) break;
+    if (!EntryExists(side)) break;
   }
   return "121" + side;
 }
@@ -232,18 +235,24 @@ CString LogFile::Cut() {
     std::deque<std::string> kept;
     uint64_t bytes = 0;
     char chunk[kReadChunk];
+    // The next piece of a line, zero bytes included (the piece's length is what the position
+    // moved, not where its first zero byte stands); false at the end of the log.
+    std::string piece;
+    auto next = [&] {
+      const uint64_t at = reader.GetPosition();
+      if (!reader.ReadString(chunk, kReadChunk)) return false;
+      piece.assign(chunk, size_t(reader.GetPosition() - at));
+      return !piece.empty();
+    };
     reader.Seek(int64_t(length - half - 1), CFile::begin);
     // What comes before the first line end belongs to an older line (only the end itself when
     // the kept part begins with a line).
-    while (char* piece = reader.ReadString(chunk, kReadChunk)) {
-      size_t n = std::strlen(piece);
-      if (n && piece[n - 1] == '\n') break;
-    }
+    while (next())
+      if (piece.back() == '\n') break;
     for (bool end = false; !end;) {
       std::string line;
       for (;;) {
-        char* piece = reader.ReadString(chunk, kReadChunk);
-        if (!piece) {
+        if (!next()) {
           end = true;
           break;
         }
@@ -258,7 +267,7 @@ CString LogFile::Cut() {
         kept.pop_front();
       }
     }
-    for (const std::string& line : kept) out.WriteString(line.c_str());
+    for (const std::string& line : kept) out.Write(line.data(), UINT(line.size()));
     out.Close();
     reader.Abort();
     CFile::Rename(cut, m_path);

@@ -56,18 +56,22 @@ bool UserOptionsFile::Load() {
     Message(135, path);
     return false;
   }
+  // Read whole before anything is taken: a damaged file changes nothing.
   CArchive ar(this, CArchive::load, 4096);
-  DWORD unused = 0;
+  DWORD unused = 0, p1 = 0, p4 = 0, p3 = 0, p7 = 0, p6 = 0, p5 = 0, precision = 0, p9 = 0, p10 = 0;
   WORD flag = 0;
-  DWORD p9 = 0, p10 = 0;
   int count = 0;
-  ar >> unused >> m_param1 >> flag;
+  ar >> unused >> p1 >> flag >> p4 >> p3 >> p7 >> p6 >> p5 >> precision >> p9 >> p10 >> count;
+  m_param1 = p1;
   m_param2 = flag != 0;
-  ar >> m_param4 >> m_param3 >> m_param7 >> m_param6 >> m_param5 >> m_precision >> p9;
+  m_param4 = p4;
+  m_param3 = p3;
+  m_param7 = p7;
+  m_param6 = p6;
+  m_param5 = p5;
+  m_precision = precision;
   m_param9 = p9 > kMaxStoredCount ? 0 : p9;
-  ar >> p10;
   m_param10 = p10 > kMaxStoredCount ? 0 : p10;
-  ar >> count;
   if (count < 0 || uint32_t(count) > kMaxStoredCount) count = 0;
   DeleteViewPoints();
   for (int i = 0; i < count; ++i) m_viewPoints.Add(new ViewPointQv());

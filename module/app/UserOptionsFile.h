@@ -35,7 +35,7 @@ class QV_API UserOptionsFile : public CFile {
   //
   // Parameter 1 returns to its default first. False (line "135 <path>" with the error text) when
   // the file cannot be opened or its folder cannot be made. A damaged file throws
-  // CArchiveException* and leaves the file open.
+  // CArchiveException*, changes no value and leaves the file open.
   bool Load();
   // False (line "134"/"133 <path>" with the error text) when the file cannot be opened or made.
   bool Save();

@@ -5,6 +5,10 @@
 
 #include "host/linalg/SMat.h"
 
+#include "shape/services/WrapperRegistry.h"
+
+QV_REGISTER_WRAPPER(Geom_SurfaceOI)
+
 namespace QV {
 
 namespace {

@@ -15,7 +15,7 @@ namespace QV {
 class QV_API Geom_SurfaceOI : public GeometricObjectOI {
  public:
   static constexpr char kTypeName[] = "Geom_Surface";
-  static constexpr char kOiType[] = "Geom_SurfaceOI";
+  static constexpr char kClassName[] = "Geom_SurfaceOI";
 
   Geom_SurfaceOI() = default;
   // Takes over the given reference.
@@ -41,7 +41,7 @@ class QV_API Geom_SurfaceOI : public GeometricObjectOI {
   StandardObjectPart<Geom_SurfaceOI, kTypeName> m_xRV_Standard_Object{this};
   IRV_Geom_SurfaceStubs<Geom_SurfaceOI> m_xRV_Geom_Surface{this};
   XUVSurface_QV m_xUVSurface_QV{this};
-  ObjectPart<Geom_SurfaceOI, kOiType> m_xObject_QV{this};
+  ObjectPart<Geom_SurfaceOI, kClassName> m_xObject_QV{this};
 
  public:
   Handle(Geom_Surface) surface;

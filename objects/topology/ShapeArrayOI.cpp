@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "shape/services/WrapperRegistry.h"
+
+QV_REGISTER_WRAPPER(ShapeArrayOI)
+
 namespace QV {
 
 HRESULT ShapeArrayOI::QueryInterface(REFIID iid, void** out) {

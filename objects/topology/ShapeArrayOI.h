@@ -12,6 +12,8 @@ namespace QV {
 
 class QV_API ShapeArrayOI : public WrapperObj {
  public:
+  static constexpr char kClassName[] = "ShapeArrayOI";
+
   ShapeArrayOI() = default;
 
   HRESULT QueryInterface(REFIID iid, void** out) override;

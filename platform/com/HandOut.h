@@ -1,7 +1,8 @@
 #pragma once
 // Hands a freshly made object (count 0) to a caller: QueryInterface gives it the caller's one
 // reference. When that fails (null out-pointer, refused identifier) the object is deleted, so no
-// object outlives a failed creation.
+// object outlives a failed creation; so is one that nobody received (a class whose
+// QueryInterface answers S_OK for a null out-pointer).
 //
 //   return HandOutAs<IRV_TopoDS_Wire>(new TopoDS_WireOI(wire), out);  // out: IRV_TopoDS_Wire** or IUnknown**
 //   ComPtr<IRV_TopoDS_Shape> s = HandOutAs<IRV_TopoDS_Shape>(new TopoDS_ShapeOI(box));
@@ -14,7 +15,7 @@
 template <class Obj>
 HRESULT HandOut(Obj* fresh, REFIID iid, void** out) {
   const HRESULT hr = fresh->QueryInterface(iid, out);
-  if (hr != S_OK) delete fresh;
+  if (hr != S_OK || !out) delete fresh;
   return hr;
 }
 

@@ -219,11 +219,15 @@ gp_Pnt CurveAdaptor::GetPoint(const gp_Lin& line, double t) {
 }
 
 double CurveAdaptor::GetParameter(const Handle(Geom_Curve) & curve, const SMat& point) {
+  return GetParameter(curve, point, 0.01);
+}
+
+double CurveAdaptor::GetParameter(const Handle(Geom_Curve) & curve, const SMat& point, double precision) {
   double param = 0.0;
   if (curve.IsNull()) return param;
   gp_Pnt p, proj;
   MatrOCCAdaptor::PointTo(point, p);
-  ShapeAnalysis_Curve().Project(curve, p, 0.01, proj, param, true);
+  ShapeAnalysis_Curve().Project(curve, p, precision, proj, param, true);
   return param;
 }
 

@@ -52,6 +52,9 @@ class QV_API CurveAdaptor {
   // The parameter of the point's projection (precision 0.01, adjusted to the ends); 0 when the
   // projection gives none.
   static double GetParameter(const Handle(Geom_Curve) & curve, const SMat& point);
+  // The same with the given precision: a point that close to an end of a bounded curve takes that
+  // end's parameter.
+  static double GetParameter(const Handle(Geom_Curve) & curve, const SMat& point, double precision);
   // The curve's range is not unlimited.
   static bool IsFiniteRange(const Handle(Geom_Curve) & curve);
 

@@ -9,6 +9,7 @@
 #include "host/linalg/SMat.h"
 #include "shape/convert/CurveAdaptor.h"
 #include "shape/convert/MatrOCCAdaptor.h"
+#include "shape/convert/SamplingRange.h"
 #include "shape/convert/SurfaceAdaptor.h"
 
 namespace QV {
@@ -77,8 +78,8 @@ int Geom_CurveAlgorithms::GetPointLocation(const SMat& point, double tolerance) 
 
 bool Geom_CurveAlgorithms::IsSameCurve(const Handle(Geom_Curve) & other, double tolerance) const {
   if (other.IsNull() || m_curve.IsNull()) return false;
-  const Range range = CurveAdaptor::GetRange(m_curve);
-  if (!Range::IsSame(range, CurveAdaptor::GetRange(other), tolerance)) return false;
+  if (!Range::IsSame(CurveAdaptor::GetRange(m_curve), CurveAdaptor::GetRange(other), tolerance)) return false;
+  const Range range = SamplingRange(m_curve);
   for (int i = 0; i <= 8; ++i) {
     const double t = range.GetPoint(i, 8);
     SMat a, b;

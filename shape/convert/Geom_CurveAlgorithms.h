@@ -25,7 +25,8 @@ class QV_API Geom_CurveAlgorithms {
   bool ProjectPoint(const SMat& point, SMat* foot, double* param) const;
   // See PointLocation: 2 and 3 where the foot lies at the start or end of the range.
   int GetPointLocation(const SMat& point, double tolerance) const;
-  // Same ranges and the same points at nine common parameters, within the tolerance.
+  // Same ranges and the same points at nine common parameters, within the tolerance; an
+  // unlimited bound is limited to -10 or 10 for the parameters.
   bool IsSameCurve(const Handle(Geom_Curve) & other, double tolerance) const;
   // [t - r, t + r] about the projection t of the centre of the surface's bounding sphere of
   // radius r; empty when the centre does not project.

@@ -26,12 +26,17 @@ Range SamplingRange(const opencascade::handle<Curve>& curve) {
   return LimitedForSampling(Range(curve->FirstParameter(), curve->LastParameter()));
 }
 
+// A parameter rectangle with its unlimited bounds limited.
+inline Range2D LimitedForSampling(const Range2D& r) {
+  return Range2D(LimitedForSampling(r.u), LimitedForSampling(r.v));
+}
+
 // Empty for a null surface.
 inline Range2D SamplingRange(const Handle(Geom_Surface) & surface) {
   if (surface.IsNull()) return Range2D();
   double u1 = 0.0, u2 = 0.0, v1 = 0.0, v2 = 0.0;
   surface->Bounds(u1, u2, v1, v2);
-  return Range2D(LimitedForSampling(Range(u1, u2)), LimitedForSampling(Range(v1, v2)));
+  return LimitedForSampling(Range2D(u1, u2, v1, v2));
 }
 
 }  // namespace QV

@@ -183,11 +183,13 @@ ESurfaceType_QV SurfaceAdaptor::GetSurfaceType(const Handle(Geom_Surface) & s) {
 
 void SurfaceAdaptor::MakeMesh(const Handle(Geom_Surface) & s, const Range2D& range, Mesh& mesh) {
   if (s.IsNull()) return;
+  // A face without wires has its surface's bounds, unlimited on a plane or a cylinder.
+  const Range2D limited = LimitedForSampling(range);
   constexpr int n = kMeshCells + 1;
   Vertex* grid[n][n];
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
-      const Point2D uv = range.GetPoint(i, kMeshCells, j, kMeshCells);
+      const Point2D uv = limited.GetPoint(i, kMeshCells, j, kMeshCells);
       const gp_Pnt p = s->Value(uv[0], uv[1]);
       grid[i][j] = new Vertex(p.X(), p.Y(), p.Z());
     }

@@ -44,7 +44,8 @@ class QV_API SurfaceAdaptor {
   // surface properties define there; false (n holding the short vector) when there is none.
   static bool GetNormal(const Handle(Geom_Surface) & s, const double uv[2], double n[3]);
   static ESurfaceType_QV GetSurfaceType(const Handle(Geom_Surface) & s);
-  // 11 x 11 vertices and 10 x 10 quadrilaterals over `range`, with recalculated normals.
+  // 11 x 11 vertices and 10 x 10 quadrilaterals over `range`, with recalculated normals. An
+  // unlimited bound of the range is limited to -10 or 10 first.
   static void MakeMesh(const Handle(Geom_Surface) & s, const Range2D& range, Mesh& mesh);
   static bool IsClosedBoth(const Handle(Geom_Surface) & s);
   // The iso curve at the lower or upper bound of U (isU) or V collapses to a point (within 1e-4).

@@ -1,5 +1,6 @@
 #include "shape/convert/TopoDS_EdgeAdaptor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <BRepAdaptor_Curve.hxx>
@@ -11,6 +12,7 @@
 #include <BRep_Tool.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -51,10 +53,59 @@ double EndParameter(const TopoDS_Edge& edge, unsigned char end, double first, do
   return (end == 0) == forward ? first : last;
 }
 
+// The period of a periodic curve, or of the periodic curve a trimmed curve is cut from (OCCT
+// evaluates a trimmed curve beyond its trim, and edges use that); 0 for any other curve.
+double PeriodOf(const Handle(Geom_Curve) & c) {
+  const Handle(Geom_TrimmedCurve) trimmed = Handle(Geom_TrimmedCurve)::DownCast(c);
+  const Handle(Geom_Curve) basis = trimmed.IsNull() ? c : trimmed->BasisCurve();
+  return basis->IsPeriodic() ? basis->Period() : 0.0;
+}
+
+// A point where a curve meets itself has several parameters: a periodic curve's repeat every
+// period, and the two ends of a curve whose end points coincide within `tol` (a full turn of a
+// trimmed circle counts as neither closed nor periodic). The one nearest `own`, the edge's current
+// limit at that end, is taken; with `other`, the limit of the other end, it is kept on its side of
+// it (index 0 below, index 1 above) and within one period of it, so that the two ends make a range.
+double OrderedParameter(const Handle(Geom_Curve) & c, int index, double t, double own, const double* other,
+                        double tol) {
+  const double eps = Precision::PConfusion();
+  if (const double p = PeriodOf(c)) {
+    t += p * std::round((own - t) / p);
+    if (other && index == 0) {
+      if (t >= *other)
+        t -= p;
+      else if (*other - t > p + eps)
+        t += p;
+    } else if (other) {
+      if (t <= *other)
+        t += p;
+      else if (t - *other > p + eps)
+        t -= p;
+    }
+    return t;
+  }
+  const double f = c->FirstParameter(), l = c->LastParameter();
+  const bool atFirst = std::fabs(t - f) <= eps;
+  if ((atFirst || std::fabs(t - l) <= eps) && !Precision::IsInfinite(f) && !Precision::IsInfinite(l) &&
+      c->Value(f).Distance(c->Value(l)) <= tol) {
+    const double alt = atFirst ? l : f;
+    const bool keepsOrder = !other || (index == 0 ? alt < *other : alt > *other);
+    if (keepsOrder && std::fabs(alt - own) < std::fabs(t - own)) return alt;
+  }
+  return t;
+}
+
 // Whether a representation holds c as its first p-curve, or as its second on a closed surface.
 bool HoldsPCurve(const Handle(BRep_CurveRepresentation) & rep, const Handle(Geom2d_Curve) & c) {
   if (rep->IsCurveOnSurface() && rep->PCurve() == c) return true;
   return rep->IsCurveOnClosedSurface() && rep->PCurve2() == c;
+}
+
+// Whether t lies within the curve's own parameter range (1e-10), as a range limit must. A
+// periodic curve (PeriodOf) is defined at every parameter: the edges on a circle run past 2 pi as
+// often as not.
+bool InCurveRange(const Handle(Geom_Curve) & c, double t) {
+  return PeriodOf(c) > 0.0 || Range(c->FirstParameter(), c->LastParameter()).In(t, 1e-10);
 }
 
 // The point of the located 3D curve at t; false without a 3D curve.
@@ -63,6 +114,25 @@ bool CurvePoint(const TopoDS_Edge& edge, double t, gp_Pnt& p) {
   if (c.IsNull()) return false;
   c->D0(t, p);
   return true;
+}
+
+// The parameter of the edge's vertex at the start (index 0) or end (1) of the curve's range,
+// placed as OrderedParameter places it; -1e307 without a curve or without that vertex. The vertex
+// takes a curve end's parameter only within its own tolerance (at most 0.01): a coarser precision
+// puts both vertices of a short edge at the curve's start.
+double VertexParameter(const TopoDS_Edge& edge, const Handle(Geom_Curve) & c, int index, double own,
+                       const double* other) {
+  if (c.IsNull()) return kNoParameter;
+  TopoDS_Vertex v;
+  TopoDS_EdgeAdaptor::GetVertex(edge, index, v);
+  if (v.IsNull()) return kNoParameter;
+  SMat p;
+  TopoDS_VertexAdaptor::ToPt(v, p);
+  const double tol = std::min(0.01, BRep_Tool::Tolerance(v));
+  // A vertex within its tolerance of the curve's point at the current limit lies there already.
+  if (!Precision::IsInfinite(own) && BRep_Tool::Pnt(v).Distance(c->Value(own)) <= BRep_Tool::Tolerance(v)) return own;
+  const double t = CurveAdaptor::GetParameter(c, p, tol);
+  return OrderedParameter(c, index, t, own, other, std::max(tol, Precision::Confusion()));
 }
 
 }  // namespace
@@ -189,19 +259,19 @@ void TopoDS_EdgeAdaptor::GetEndFromVertex(const TopoDS_Edge& edge, unsigned char
 }
 
 double TopoDS_EdgeAdaptor::GetParamFromVertex(const TopoDS_Edge& edge, unsigned char end) {
-  Handle(Geom_Curve) c = GetCurve(edge);
-  if (c.IsNull()) return kNoParameter;
-  // An end without a vertex has no point to project.
-  TopoDS_Vertex v;
-  GetVertex(edge, end == 0 ? 0 : 1, v);
-  if (v.IsNull()) return kNoParameter;
-  SMat p;
-  TopoDS_VertexAdaptor::ToPt(v, p);
-  return CurveAdaptor::GetParameter(c, p);
+  double range[2];
+  const Handle(Geom_Curve) c = GetCurve(edge, range);
+  const int index = end == 0 ? 0 : 1;
+  return VertexParameter(edge, c, index, range[index], &range[1 - index]);
 }
 
 Range TopoDS_EdgeAdaptor::GetRangeFromVertices(const TopoDS_Edge& edge) {
-  return Range(GetParamFromVertex(edge, 0), GetParamFromVertex(edge, 1));
+  double range[2];
+  const Handle(Geom_Curve) c = GetCurve(edge, range);
+  // Both ends move: the lower is placed freely, the upper after it.
+  const double lower = VertexParameter(edge, c, 0, range[0], nullptr);
+  const double upper = VertexParameter(edge, c, 1, range[1], lower > kNoParameter ? &lower : &range[0]);
+  return Range(lower, upper);
 }
 
 // ---- P-curves ----------------------------------------------------------------------------------
@@ -411,8 +481,7 @@ void TopoDS_EdgeAdaptor::SetPCurveRange(const TopoDS_Edge& edge, const TopoDS_Fa
 
 bool TopoDS_EdgeAdaptor::SetLimit(TopoDS_Edge& edge, unsigned char end, double t, bool moveVertex) {
   Handle(Geom_Curve) c = GetCurve(edge);
-  if (c.IsNull()) return false;
-  if (!Range(c->FirstParameter(), c->LastParameter()).In(t, 1e-10)) return false;
+  if (c.IsNull() || !InCurveRange(c, t)) return false;
   const int index = end == 0 ? 0 : 1;
 
   BRep_Builder builder;
@@ -438,7 +507,11 @@ bool TopoDS_EdgeAdaptor::SetLimit(TopoDS_Edge& edge, unsigned char end, double t
 }
 
 bool TopoDS_EdgeAdaptor::SetRange(TopoDS_Edge& edge, const Range& range, const bool moveVertex[2]) {
-  if (edge.IsNull() || !range.IsValid() || !HasCurve3D(edge)) return false;
+  if (edge.IsNull() || !range.IsValid()) return false;
+  // Both limits are checked before either is set: a refused upper limit must not leave the lower
+  // one moved, the edge's range inverted.
+  const Handle(Geom_Curve) c = GetCurve(edge);
+  if (c.IsNull() || !InCurveRange(c, range.lower) || !InCurveRange(c, range.upper)) return false;
   if (!SetLimit(edge, 0, range.lower, moveVertex[0])) return false;
   return SetLimit(edge, 1, range.upper, moveVertex[1]);
 }

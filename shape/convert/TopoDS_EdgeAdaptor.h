@@ -77,9 +77,14 @@ class QV_API TopoDS_EdgeAdaptor {
   // The point of GetVertex(edge, end as index), end 0 at the start of the curve's range; p
   // unchanged when there is no such vertex.
   static void GetEndFromVertex(const TopoDS_Edge& edge, unsigned char end, SMat& p);
-  // The parameter of the GetEndFromVertex point on the 3D curve; -1e307 without a 3D curve.
+  // The parameter of the GetEndFromVertex point on the 3D curve; -1e307 without a 3D curve or
+  // without that vertex. A vertex within its tolerance of the curve's point at the end's current
+  // range limit gives that limit; otherwise the point takes a curve end's parameter only within
+  // the vertex's tolerance (at most 0.01). Where the curve meets itself (a periodic curve's seam, the ends of
+  // a curve that closes within that tolerance) the parameter nearest the end's range limit is
+  // taken, on its side of the other limit and within one period of it.
   static double GetParamFromVertex(const TopoDS_Edge& edge, unsigned char end);
-  // (GetParamFromVertex 0, GetParamFromVertex 1).
+  // (GetParamFromVertex 0, GetParamFromVertex 1), the upper one placed after the lower one.
   static Range GetRangeFromVertices(const TopoDS_Edge& edge);
 
   // ---- P-curves ------------------------------------------------------------------------------
@@ -139,10 +144,10 @@ class QV_API TopoDS_EdgeAdaptor {
   // Moves one end of the edge's range (0 the lower, any other the upper limit) to curve parameter
   // t (on every representation) and, with moveVertex, that end's vertex to the curve's point there
   // (a vertex is made when the end has none). False for a null edge, without a 3D curve, or t
-  // outside the curve's own range.
+  // outside the own range of a curve that is not periodic.
   static bool SetLimit(TopoDS_Edge& edge, unsigned char end, double t, bool moveVertex);
-  // SetLimit for end 0, then end 1; false for a null edge, an invalid range, without a 3D curve,
-  // or as soon as one SetLimit fails.
+  // SetLimit for end 0, then end 1; false, the edge unchanged, for a null edge, an invalid range,
+  // without a 3D curve or when a limit lies outside the own range of a curve that is not periodic.
   static bool SetRange(TopoDS_Edge& edge, const Range& range, const bool moveVertex[2]);
   // The end's range limit moved to its vertex's parameter; false when that parameter is missing.
   static bool UpdateCurveLimit(TopoDS_Edge& edge, unsigned char end);

@@ -155,10 +155,11 @@ std::vector<int> FirstLaterNodesWithin(const Handle(Poly_Triangulation) & t, dou
         for (int64_t dz = -1; dz <= 1; ++dz) {
           const auto it = grid.find(Cell{c.x + dx, c.y + dy, c.z + dz});
           if (it == grid.end()) continue;
-          for (int j : it->second) {
-            if (j <= i) continue;
-            if (best != 0 && j >= best) break;
-            if (!(p.Distance(t->Node(j)) > tol)) best = j;
+          // The cube's nodes ascend: start after i, stop at the best found so far.
+          const std::vector<int>& nodes = it->second;
+          for (auto j = std::upper_bound(nodes.begin(), nodes.end(), i); j != nodes.end(); ++j) {
+            if (best != 0 && *j >= best) break;
+            if (!(p.Distance(t->Node(*j)) > tol)) best = *j;
           }
         }
     partner[size_t(i)] = best;
@@ -400,10 +401,11 @@ bool TopoDS_FaceAdaptor::PrepareWires(const TopoDS_Face& face, XWireArray& wires
 void TopoDS_FaceAdaptor::SplitSeamWires(XWireArray& wires) {
   for (int k = 0; k < int(wires.GetSize());) {
     XWire rest;
-    if (SplitAtSeam(wires[k], rest) && !rest.IsEmpty())
-      wires.Add(rest);  // the same wire is examined again
-    else
-      ++k;
+    const int before = wires[k].GetCount();
+    if (SplitAtSeam(wires[k], rest) && !rest.IsEmpty()) wires.Add(rest);
+    // A wire that lost a seam pair is examined again, cut or not: it may cross the seam more
+    // than once.
+    if (wires[k].GetCount() == before) ++k;
   }
 }
 

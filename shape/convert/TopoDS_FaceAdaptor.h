@@ -96,7 +96,7 @@ class QV_API TopoDS_FaceAdaptor {
   // edge without a 3D curve is removed from every wire. True when such an edge was removed.
   static bool PrepareWires(const TopoDS_Face& face, XWireArray& wires);
   // Each wire is split at its seam pairs; every non-empty part cut off becomes a new wire at the
-  // end of the array, and the wire is examined again.
+  // end of the array, and a wire that lost a seam pair is examined again.
   static void SplitSeamWires(XWireArray& wires);
   // Removes the first seam pair of w. False when there is none. An emptied w gives true;
   // otherwise w is split into chains: with two or more, w becomes the first and `rest` the last

@@ -17,7 +17,7 @@ using QV::test::TestFolder;
 std::string S(const CString& s) { return static_cast<const char*>(s); }
 constexpr const char* kKey = "SOFTWARE\\Wexlan\\Morvane\\7.5";
 
-class State : public QV::test::AppFixture {
+class AppState_Host : public QV::test::AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
@@ -39,7 +39,7 @@ class State : public QV::test::AppFixture {
   AppState state{sm};
 };
 
-TEST_F(State, VersionKeyPath) {
+TEST_F(AppState_Host, VersionKeyPath) {
   sm.GetLog().SetName("morvane");
   EXPECT_EQ(S(state.GetVersionKeyPath()), kKey);
   WXASMGeom other(1, 9, 12, 3, nullptr, nullptr);
@@ -52,7 +52,7 @@ TEST_F(State, VersionKeyPath) {
   EXPECT_EQ(line.substr(19, 3), "62 ");
 }
 
-TEST_F(State, VersionKeyOpenAndCreate) {
+TEST_F(AppState_Host, VersionKeyOpenAndCreate) {
   sm.GetLog().SetName("morvane");
   struct Case {
     bool exists, deny, readOnly, opens;
@@ -88,7 +88,7 @@ TEST_F(State, VersionKeyOpenAndCreate) {
   EXPECT_EQ(accesses[1].access, KEY_READ);
 }
 
-TEST_F(State, InstallFolderFromTheKeyOrTheModulesFolder) {
+TEST_F(AppState_Host, InstallFolderFromTheKeyOrTheModulesFolder) {
   sm.GetLog().SetName("morvane");
   const std::string moduleFolder = dir.Drive() + "\\";
   struct Case {
@@ -112,7 +112,7 @@ TEST_F(State, InstallFolderFromTheKeyOrTheModulesFolder) {
   }
 }
 
-TEST_F(State, ModulePathIsCachedUntilRefreshed) {
+TEST_F(AppState_Host, ModulePathIsCachedUntilRefreshed) {
   sm.GetLog().SetName("morvane");
   EXPECT_EQ(S(state.GetModulePath(false)), dir.Drive("morvane.exe"));
   EXPECT_EQ(sm.GetModulePath(), dir.Drive("morvane.exe"));
@@ -124,7 +124,7 @@ TEST_F(State, ModulePathIsCachedUntilRefreshed) {
   EXPECT_EQ(Logged(), std::vector<std::string>{"367 The specified module could not be found."});
 }
 
-TEST_F(State, ModuleFilePathFallsBackStageByStage) {
+TEST_F(AppState_Host, ModuleFilePathFallsBackStageByStage) {
   sm.GetLog().SetName("morvane");
   // This library's own file comes first.
   std::string own = S(state.GetModuleFilePath());
@@ -164,13 +164,13 @@ TEST_F(State, ModuleFilePathFallsBackStageByStage) {
   EXPECT_EQ(S(AppState(unnamed).GetModuleFilePath()), "");
 }
 
-TEST_F(State, ApplicationName) {
+TEST_F(AppState_Host, ApplicationName) {
   EXPECT_EQ(S(state.GetAppName()), "Morvane");
   WXASMGeom unnamed;
   EXPECT_EQ(S(AppState(unnamed).GetAppName()), "morvane");
 }
 
-TEST_F(State, PrepareAndRemoveTheLog) {
+TEST_F(AppState_Host, PrepareAndRemoveTheLog) {
   sm.SetLogLevel(5);
   state.PrepareLog();
   QV::LogFile& log = sm.GetLog();

@@ -14,9 +14,9 @@ using QV::test::TestFolder;
 
 std::string S(const CString& s) { return static_cast<const char*>(s); }
 
-class Folders : public QV::test::AppFixture {};
+class WXFolders_Paths : public QV::test::AppFixture {};
 
-TEST_F(Folders, UserDataFolderAndItsFallBacks) {
+TEST_F(WXFolders_Paths, UserDataFolderAndItsFallBacks) {
   EXPECT_EQ(S(WXFolders::GetUserDataFolder(false)), dir.Drive("user\\Wexlan"));
   EXPECT_FALSE(TestFolder::Exists(UserData()));
   EXPECT_EQ(S(WXFolders::GetUserDataFolder(true)), dir.Drive("user\\Wexlan"));
@@ -30,7 +30,7 @@ TEST_F(Folders, UserDataFolderAndItsFallBacks) {
   EXPECT_EQ(S(WXFolders::GetUserDataFolder(true)), "");
 }
 
-TEST_F(Folders, CommonAndVersionFoldersWithTheirFlags) {
+TEST_F(WXFolders_Paths, CommonAndVersionFoldersWithTheirFlags) {
   const std::string fallback = "C:\\Documents and Settings\\All Users\\Application Data\\Wexlan";
   struct Case {
     QV::ShellFolderAnswer answer;
@@ -60,7 +60,7 @@ TEST_F(Folders, CommonAndVersionFoldersWithTheirFlags) {
   EXPECT_EQ(flags, 16u);
 }
 
-TEST_F(Folders, VersionFolderIsSevenFiveUnderTheCommonFolder) {
+TEST_F(WXFolders_Paths, VersionFolderIsSevenFiveUnderTheCommonFolder) {
   DWORD flags = 0;
   EXPECT_EQ(S(WXFolders::GetVersionFolder(false, &flags)), dir.Drive("common\\Wexlan\\7.5"));
   EXPECT_EQ(flags, 0u);
@@ -84,7 +84,7 @@ TEST_F(Folders, VersionFolderIsSevenFiveUnderTheCommonFolder) {
   EXPECT_EQ(flags, 16u | 32u | 128u);  // no parent
 }
 
-TEST_F(Folders, TempFileNamesAreQvkAGuidAndTheExtension) {
+TEST_F(WXFolders_Paths, TempFileNamesAreQvkAGuidAndTheExtension) {
   const std::string folder = dir.Drive("tmp") + "\\";
   const std::regex guid("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}");
   struct Case {
@@ -113,7 +113,7 @@ TEST_F(Folders, TempFileNamesAreQvkAGuidAndTheExtension) {
   EXPECT_EQ(S(WXFolders::MakeTempFileName(true, "twtemp")), "");
 }
 
-TEST_F(Folders, LastErrorText) {
+TEST_F(WXFolders_Paths, LastErrorText) {
   SetLastError(0);
   EXPECT_EQ(S(WXFolders::GetLastErrorText()), "");
   SetLastError(ERROR_FILE_NOT_FOUND);

@@ -89,7 +89,7 @@ std::vector<std::string> SideFiles(const std::string& folder) {
   return sides;
 }
 
-class Log : public QV::test::AppFixture {
+class LogFile_Write : public QV::test::AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
@@ -101,20 +101,20 @@ class Log : public QV::test::AppFixture {
     QV::SetLastErrorText(nullptr);
     AppFixture::TearDown();
   }
-  // A log of `count` lines "NNNNN" padded with 'x' to `width` bytes with their line end.
-  static std::string Filled(int count, int width) {
+  // A log of `count` lines "NNNNN" padded with `fill` to `width` bytes with their line end.
+  static std::string Filled(int count, int width, char fill = 'x') {
     std::string text;
     for (int i = 0; i < count; ++i) {
       char head[16];
       std::snprintf(head, sizeof head, "%05d", i);
-      text += std::string(head) + std::string(size_t(width - 6), 'x') + "\n";
+      text += std::string(head) + std::string(size_t(width - 6), fill) + "\n";
     }
     return text;
   }
   LogFile log;
 };
 
-TEST_F(Log, LinesCarryTimeTextNameLevelAndValue) {
+TEST_F(LogFile_Write, LinesCarryTimeTextNameLevelAndValue) {
   EXPECT_FALSE(log.IsLogOpen());
   EXPECT_EQ(S(log.Write("hello")), "");
   EXPECT_TRUE(log.IsLogOpen());
@@ -124,7 +124,7 @@ TEST_F(Log, LinesCarryTimeTextNameLevelAndValue) {
   EXPECT_FALSE(log.IsOpen());  // closed after each line
 }
 
-TEST_F(Log, NumberedAndErrorLines) {
+TEST_F(LogFile_Write, NumberedAndErrorLines) {
   QV::SetLastErrorText("boom");
   log.LogError("ctx");
   log.LogError(nullptr);
@@ -145,7 +145,7 @@ TEST_F(Log, NumberedAndErrorLines) {
   EXPECT_EQ(Lines(TestFolder::Read(LogNative())), expected);
 }
 
-TEST_F(Log, FailedRenameKeepsTheOldLogAndSaysSo) {
+TEST_F(LogFile_Write, FailedRenameKeepsTheOldLogAndSaysSo) {
   log.Open();
   log.SetLimit(1000);
   std::string old = Filled(20, 60);
@@ -162,7 +162,7 @@ TEST_F(Log, FailedRenameKeepsTheOldLogAndSaysSo) {
   EXPECT_LT(TestFolder::Read(LogNative()).size(), 1000u);
 }
 
-TEST_F(Log, AFileErrorEndsTheCutAndKeepsTheLogWhole) {
+TEST_F(LogFile_Write, AFileErrorEndsTheCutAndKeepsTheLogWhole) {
   log.Open();
   log.SetLimit(1000);
   std::string old = Filled(20, 60);
@@ -174,7 +174,7 @@ TEST_F(Log, AFileErrorEndsTheCutAndKeepsTheLogWhole) {
   EXPECT_EQ(FilesIn(LogFolder()), std::vector<std::string>{"Wexlan.log"});
 }
 
-TEST_F(Log, StaleRotationFileIsReplacedNotFollowed) {
+TEST_F(LogFile_Write, StaleRotationFileIsReplacedNotFollowed) {
   log.Open();
   log.SetLimit(1000);
   TestFolder::Write(LogNative(), Filled(20, 60));
@@ -186,7 +186,7 @@ TEST_F(Log, StaleRotationFileIsReplacedNotFollowed) {
   EXPECT_LT(TestFolder::Read(LogNative()).size(), 1000u);
 }
 
-TEST_F(Log, BusyLockSendsTheLineToASideFile) {
+TEST_F(LogFile_Write, BusyLockSendsTheLineToASideFile) {
   log.Write("first");
   QV::SetLockTimeoutOverride(50);
   {
@@ -203,7 +203,7 @@ TEST_F(Log, BusyLockSendsTheLineToASideFile) {
   EXPECT_EQ(TestFolder::Mode(LogFolder() + "/" + side), 0600u);
 }
 
-TEST_F(Log, NothingWrittenAnswers121AndNeverRaises) {
+TEST_F(LogFile_Write, NothingWrittenAnswers121AndNeverRaises) {
   QV::FailCall("CFile::Open", 1, -1);
   EXPECT_EQ(S(log.Write("lost")), "121" + dir.Drive("common\\Wexlan\\7.5\\Wexlan.log"));
   EXPECT_FALSE(TestFolder::Exists(LogNative()));
@@ -212,7 +212,7 @@ TEST_F(Log, NothingWrittenAnswers121AndNeverRaises) {
   EXPECT_EQ(TestFolder::Read(LogNative()), kStamp + "found app 5 3\n");
 }
 
-TEST_F(Log, StaysClosedWhileItsFolderCannotBeMade) {
+TEST_F(LogFile_Write, StaysClosedWhileItsFolderCannotBeMade) {
   QV::FailCall("CreateDirectoryA", 1, -1);
   EXPECT_EQ(S(log.Write("lost")), "121");
   EXPECT_FALSE(log.IsLogOpen());
@@ -221,22 +221,24 @@ TEST_F(Log, StaysClosedWhileItsFolderCannotBeMade) {
   EXPECT_EQ(TestFolder::Read(LogNative()), kStamp + "found app 5 3\n");
 }
 
-class LogFile_Rotate : public Log {};
+class LogFile_Rotate : public LogFile_Write {};
 
 TEST_F(LogFile_Rotate, KeepsTheNewestWholeLinesWithinHalfTheLimitAndAtMost1001) {
   struct Case {
     DWORD limit;
     int count, width;  // the log: `count` lines of `width` bytes
     int first, kept;   // the lines kept
+    char fill = 'x';
   } cases[] = {
       {1000, 20, 60, 12, 8},             // 500 bytes before the end lie inside line 11
       {1000, 25, 50, 15, 10},            // 500 bytes before the end a line begins: it is kept whole
       {500000, 14286, 35, 13285, 1001},  // the real limit: 1001 lines, far below 250000 bytes
+      {1000, 20, 60, 12, 8, '\0'},       // zero bytes, as a crash can leave them, are kept as they are
   };
   log.Open();
   for (const Case& k : cases) {
     log.SetLimit(k.limit);
-    const std::string text = Filled(k.count, k.width);
+    const std::string text = Filled(k.count, k.width, k.fill);
     const std::string kept = text.substr(size_t(k.first) * size_t(k.width), size_t(k.kept) * size_t(k.width));
     TestFolder::Write(LogNative(), text);
     log.Rotate();
@@ -293,7 +295,7 @@ TEST_F(LogFile_Rotate, NothingIsCutWhileEitherLockIsHeldElsewhere) {
   }
 }
 
-class LogFile_SideFile : public Log {};
+class LogFile_SideFile : public LogFile_Write {};
 
 TEST_F(LogFile_SideFile, WhenTheLogCannotBeOpenedOrItsPathIsBeingDecided) {
   QV::SetLockTimeoutOverride(50);
@@ -347,7 +349,7 @@ TEST_F(LogFile_SideFile, WithoutASideFileNameTheLineIsAppendedToTheLogItself) {
 
 // Several processes write one log through their own LogFile, started at once on a log that does
 // not exist yet.
-class LogFile_Processes : public Log {
+class LogFile_Processes : public LogFile_Write {
  protected:
   // True when each of `writers` processes wrote its `lines` lines "w<writer> <n>" without a failure.
   bool RunWriters(int writers, int lines, DWORD limit) {
@@ -432,24 +434,38 @@ TEST_F(LogFile_Processes, CutsKeepEachWritersNewestLines) {
   EXPECT_EQ(FilesIn(LogFolder()), std::vector<std::string>{"Wexlan.log"});
 }
 
-// Another process cuts the log while a writer waits for the file's lock: the writer's line goes
-// to the log now at the path, not to the old one.
+// Other processes cut the log, once or many times in a row, while a writer waits for the file's
+// lock: the writer's line goes to the log now at the path, neither to an old one nor to a side
+// file.
 TEST_F(LogFile_Processes, ALogReplacedWhileAWriterWaitsIsOpenedAgain) {
   log.Write("first");
   QV::SetLockTimeoutOverride(60000);
-  CFile other;
-  ASSERT_TRUE(other.Open(log.GetPath(), CFile::modeRead));
-  ASSERT_TRUE(other.LockAcrossProcesses(INFINITE));
-  std::atomic<bool> done{false};
-  std::thread writer([&] {
-    EXPECT_EQ(S(log.Write("after")), "");
-    done = true;
-  });
-  while (!done && OpenCount(LogNative()) < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  TestFolder::Write(LogNative() + ".cut", "cut\n");
-  ASSERT_EQ(::rename((LogNative() + ".cut").c_str(), LogNative().c_str()), 0);
-  other.Close();
-  writer.join();
-  EXPECT_EQ(TestFolder::Read(LogNative()), "cut\n" + kStamp + "after app 5 3\n");
+  for (int cuts : {1, 40}) {
+    TestFolder::Write(LogNative(), "first\n");
+    auto held = std::make_unique<CFile>();
+    ASSERT_TRUE(held->Open(log.GetPath(), CFile::modeRead));
+    ASSERT_TRUE(held->LockAcrossProcesses(INFINITE));
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+      EXPECT_EQ(S(log.Write("after")), "") << cuts;
+      done = true;
+    });
+    for (int n = 0; n < cuts; ++n) {
+      // The writer has the log at the path open and waits; the cutter locks the cut log before
+      // it takes the log's place, then lets the old one go.
+      while (!done && OpenCount(LogNative()) < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      TestFolder::Write(LogNative() + ".cut", "cut " + std::to_string(n) + "\n");
+      auto next = std::make_unique<CFile>();
+      ASSERT_TRUE(next->Open(log.GetPath() + ".cut", CFile::modeRead));
+      ASSERT_TRUE(next->LockAcrossProcesses(INFINITE));
+      ASSERT_EQ(::rename((LogNative() + ".cut").c_str(), LogNative().c_str()), 0);
+      held = std::move(next);
+    }
+    held.reset();
+    writer.join();
+    EXPECT_EQ(TestFolder::Read(LogNative()), "cut " + std::to_string(cuts - 1) + "\n" + kStamp + "after app 5 3\n")
+        << cuts;
+    EXPECT_EQ(FilesIn(LogFolder()), std::vector<std::string>{"Wexlan.log"}) << cuts;
+  }
 }
 }  // namespace

@@ -51,7 +51,7 @@ std::string Stored(uint32_t p9, uint32_t p10, int32_t count, uint16_t flag = 1) 
   return b;
 }
 
-class Options : public QV::test::AppFixture {
+class UserOptionsFile_SaveLoad : public QV::test::AppFixture {
  protected:
   std::string OptNative(const std::string& name) const { return UserData() + "/" + name + "/" + name + ".opt"; }
   void Store(const std::string& name, const std::string& bytes) {
@@ -60,7 +60,7 @@ class Options : public QV::test::AppFixture {
   }
 };
 
-TEST_F(Options, SavedFileHasTheExactBytesAndReloadsEqual) {
+TEST_F(UserOptionsFile_SaveLoad, SavedFileHasTheExactBytesAndReloadsEqual) {
   {
     NamedApp app("Morvane");
     ASSERT_TRUE(app.InitInstance());
@@ -96,7 +96,7 @@ TEST_F(Options, SavedFileHasTheExactBytesAndReloadsEqual) {
   EXPECT_EQ(QV::StateBaseLib::GetPrecision(), 7u);
 }
 
-TEST_F(Options, DefaultsAndSelectorsThatSelectNothing) {
+TEST_F(UserOptionsFile_SaveLoad, DefaultsAndSelectorsThatSelectNothing) {
   NamedApp app("Fresh");
   app.InitInstance();
   EXPECT_EQ(app.GetPersistParamDW(PersistParam1), 0x00FFFAC7u);
@@ -111,7 +111,7 @@ TEST_F(Options, DefaultsAndSelectorsThatSelectNothing) {
   EXPECT_EQ(app.GetViewPoints().GetSize(), 0);
 }
 
-TEST_F(Options, OutOfRangeValuesReadAsZero) {
+TEST_F(UserOptionsFile_SaveLoad, OutOfRangeValuesReadAsZero) {
   struct Case {
     uint32_t p9, p10;
     int32_t count;
@@ -135,19 +135,23 @@ TEST_F(Options, OutOfRangeValuesReadAsZero) {
   }
 }
 
-TEST_F(Options, TruncatedFileIsClosedAndStartUpGoesOn) {
+TEST_F(UserOptionsFile_SaveLoad, TruncatedFileIsClosedAndStartUpGoesOn) {
   for (size_t length : {size_t(0), size_t(5), size_t(30), size_t(45)}) {
     Store("Morvane", Stored(1, 2, 3).substr(0, length));
     QV::StateBaseLib::SetPrecision(9);
     NamedApp app("Morvane");
     EXPECT_EQ(app.InitInstance(), TRUE) << length;
     EXPECT_FALSE(app.Options().IsOpen()) << length;
-    EXPECT_EQ(QV::StateBaseLib::GetPrecision(), 9u) << length;  // nothing applied from a damaged file
+    // Nothing is taken from a damaged file, not even the values before the damage.
+    EXPECT_EQ(QV::StateBaseLib::GetPrecision(), 9u) << length;
     EXPECT_EQ(app.GetViewPoints().GetSize(), 0) << length;
+    EXPECT_EQ(app.GetPersistParamDW(PersistParam1), QV::UserOptionsFile::DefaultColor()) << length;
+    for (EPersistParam p : {PersistParam3, PersistParam4, PersistParam5, PersistParam6, PersistParam7})
+      EXPECT_EQ(app.GetPersistParamDW(p), 0u) << length << " " << p;
   }
 }
 
-TEST_F(Options, PrecisionIsAppliedBelowSixteenOnly) {
+TEST_F(UserOptionsFile_SaveLoad, PrecisionIsAppliedBelowSixteenOnly) {
   std::string bytes = Stored(1, 2, 0);
   bytes[30] = 16;  // the precision's low byte
   Store("Morvane", bytes);
@@ -160,7 +164,7 @@ TEST_F(Options, PrecisionIsAppliedBelowSixteenOnly) {
   EXPECT_EQ(TestFolder::Read(OptNative("Morvane"))[30], char(16));
 }
 
-TEST_F(Options, UsageTypeKeepsExitFromWriting) {
+TEST_F(UserOptionsFile_SaveLoad, UsageTypeKeepsExitFromWriting) {
   NamedApp app("Kept");
   app.InitInstance();
   app.SetUsageType(EAppUsage(1));
@@ -168,7 +172,7 @@ TEST_F(Options, UsageTypeKeepsExitFromWriting) {
   EXPECT_FALSE(TestFolder::Exists(OptNative("Kept")));
 }
 
-TEST_F(Options, EmptyNameTouchesNoFile) {
+TEST_F(UserOptionsFile_SaveLoad, EmptyNameTouchesNoFile) {
   QV::UserOptionsFile options;
   EXPECT_EQ(S(options.GetPath()), "");
   EXPECT_FALSE(options.Load());
@@ -176,7 +180,7 @@ TEST_F(Options, EmptyNameTouchesNoFile) {
   EXPECT_FALSE(TestFolder::Exists(UserData()));
 }
 
-TEST_F(Options, FailuresBecomeNumberedLogLines) {
+TEST_F(UserOptionsFile_SaveLoad, FailuresBecomeNumberedLogLines) {
   QV::LogFile log;
   log.SetName("app");
   QV::UserOptionsFile options;
@@ -198,7 +202,7 @@ TEST_F(Options, FailuresBecomeNumberedLogLines) {
                       path + "Access is denied. app 0 0\n" + stamp + "134 " + path + "Access is denied. app 0 0\n");
 }
 
-TEST_F(Options, RunTimeClassesAndDynamicCreation) {
+TEST_F(UserOptionsFile_SaveLoad, RunTimeClassesAndDynamicCreation) {
   CObject* made = RUNTIME_CLASS(WXAppBase)->CreateObject();
   ASSERT_NE(made, nullptr);
   EXPECT_STREQ(made->GetRuntimeClass()->m_lpszClassName, "WXAppBase");
@@ -214,7 +218,7 @@ TEST_F(Options, RunTimeClassesAndDynamicCreation) {
   EXPECT_EQ(app.OnIdle(2), FALSE);
 }
 
-TEST_F(Options, InstallAndUninstallOfAnApplication) {
+TEST_F(UserOptionsFile_SaveLoad, InstallAndUninstallOfAnApplication) {
   QV::WXApp app(1, 9, 7, 5, nullptr, const_cast<char*>("Morvane.exe"));
   ASSERT_TRUE(app.Install());
   EXPECT_EQ(app.GetSM().GetLogLevel(), 5);
@@ -233,7 +237,7 @@ TEST_F(Options, InstallAndUninstallOfAnApplication) {
   EXPECT_TRUE(TestFolder::IsDir(UserData()));
 }
 
-class UserOptionsFile_Errors : public Options {};
+class UserOptionsFile_Errors : public UserOptionsFile_SaveLoad {};
 
 TEST_F(UserOptionsFile_Errors, AFolderThatCannotBeMadeAndAFailedWriteAreLogged) {
   QV::LogFile log;
@@ -260,7 +264,7 @@ TEST_F(UserOptionsFile_Errors, AFolderThatCannotBeMadeAndAFailedWriteAreLogged) 
                                       kStamp + "134 " + path + "Access is denied. app 0 0"}));
 }
 
-class WXAppBase_Start : public Options {};
+class WXAppBase_Start : public UserOptionsFile_SaveLoad {};
 
 TEST_F(WXAppBase_Start, AReadErrorIsSwallowedLikeADamagedFile) {
   Store("Morvane", Stored(1, 2, 3));
@@ -354,7 +358,7 @@ TEST_F(WXApp_PlantedFiles, AreNeitherFollowedNorWaitedOnNorWrittenInto) {
       {"a link at the log", false, link(logs + "/Wexlan.log", "victim"),
        options, logs, true, optionLines, {}},
       {"a dangling link at the log", false, link(logs + "/Wexlan.log", "nowhere"),
-       options, logs, false, {}, {"nowhere"}},
+       options, logs, true, optionLines, {"nowhere"}},
       {"a FIFO at the log", false, fifo(logs + "/Wexlan.log"),
        options, logs, true, optionLines, {}},
       {"a user folder others may write", false, othersMayWrite({"user"}),

@@ -10,7 +10,7 @@ using QV::test::TestFolder;
 
 std::string S(const CString& s) { return static_cast<const char*>(s); }
 
-TEST(WXPathText, NormalForm) {
+TEST(WXPath_Text, NormalForm) {
   struct Case {
     const char *given, *normal;
   } cases[] = {
@@ -42,7 +42,7 @@ TEST(WXPathText, NormalForm) {
   EXPECT_TRUE(WXPath("C:\\PROGRA~1").HasShortName());
 }
 
-TEST(WXPathText, AppendWalksUpForEachLeadingStep) {
+TEST(WXPath_Text, AppendWalksUpForEachLeadingStep) {
   struct Case {
     const char *base, *relative, *result;
   } cases[] = {
@@ -56,7 +56,7 @@ TEST(WXPathText, AppendWalksUpForEachLeadingStep) {
   }
 }
 
-TEST(WXPathText, Pieces) {
+TEST(WXPath_Text, Pieces) {
   struct Case {
     const char *path, *folder, *name, *title, *ext, *replaced;
   } cases[] = {
@@ -98,9 +98,9 @@ TEST(WXPathText, Pieces) {
   EXPECT_EQ(S(last), "single");
 }
 
-class WXPathDisk : public QV::test::AppFixture {};
+class WXPath_Disk : public QV::test::AppFixture {};
 
-TEST_F(WXPathDisk, FileNameOnDiskAndFolderChains) {
+TEST_F(WXPath_Disk, FileNameOnDiskAndFolderChains) {
   std::string base = dir.Drive("chain");
   EXPECT_TRUE(WXPath::CreateFolderChain((base + "\\v7.5\\a/b").c_str()));
   EXPECT_TRUE(TestFolder::IsDir(dir.Native("chain/v7.5/a/b")));
@@ -126,7 +126,7 @@ TEST_F(WXPathDisk, FileNameOnDiskAndFolderChains) {
   EXPECT_FALSE(TestFolder::Exists(dir.Native("chain/d")));
 }
 
-TEST_F(WXPathDisk, ShortNamesAreLookedUpOnDisk) {
+TEST_F(WXPath_Disk, ShortNamesAreLookedUpOnDisk) {
   ::mkdir(dir.Native("Program Files").c_str(), 0777);
   ::mkdir(dir.Native("Program Files/LongFolder").c_str(), 0777);
   TestFolder::Write(dir.Native("Program Files/LongFolder/LongFileName.txt"), "");
@@ -140,7 +140,7 @@ TEST_F(WXPathDisk, ShortNamesAreLookedUpOnDisk) {
   EXPECT_EQ(S(WXPath::ExpandShortNames(deep.c_str())), "");
 }
 
-TEST_F(WXPathDisk, ResolveShortPathSearchesEveryMatchingFolderForTheHint) {
+TEST_F(WXPath_Disk, ResolveShortPathSearchesEveryMatchingFolderForTheHint) {
   for (const char* f : {"Folder One", "Folder One/sub", "Folder Two", "Folder Two/sub"})
     ::mkdir(dir.Native(f).c_str(), 0777);
   TestFolder::Write(dir.Native("Folder Two/sub/app.bin"), "");

@@ -9,7 +9,10 @@
 //    answers and the row's refused ones E_NOINTERFACE with a null out-pointer, none of them
 //    counting; the implementation pointer is the object itself (or the row's payload, or not
 //    answered) without a reference; each tear-off is a new object that dies with its last release;
-//  - one Release of the handed-out reference destroys the object.
+//  - one Release of the handed-out reference destroys the object (a by-value object keeps living
+//    at count 0 until its creator deletes it).
+// A row states where its class departs from the rules: a null out-pointer answered otherwise, an
+// out-pointer left as it was on a refusal, the by-value mark.
 #include <functional>
 #include <map>
 #include <string>
@@ -45,6 +48,12 @@ struct Row {
   std::function<void*(QV::RefObj*)> payload = {};
   // Made with the creation reference (count 1), handed out by HandOutCreated.
   bool creationReference = false;
+  // The answer to a null out-pointer.
+  HRESULT nullOut = DISP_E_PARAMNOTOPTIONAL;
+  // A refused identifier leaves the out-pointer as it was instead of nulling it.
+  bool leavesOut = false;
+  // Marked by-value: counting never deletes it.
+  bool byValue = false;
 };
 
 inline constexpr GUID kAnsweredByNobody = ParseGuid("{00000000-1111-2222-3333-444444444444}");
@@ -59,10 +68,12 @@ inline void Check(const Row& row) {
   const GUID& first = *row.parts.front().iid;
   const int64_t live = QV::RefObj::LiveCount();
 
-  EXPECT_EQ(Give(row, row.make(), first, nullptr), DISP_E_PARAMNOTOPTIONAL);
-  void* refused = reinterpret_cast<void*>(0x1);
+  void* const untouched = reinterpret_cast<void*>(0x1);
+  void* const refusedOut = row.leavesOut ? untouched : nullptr;
+  EXPECT_EQ(Give(row, row.make(), first, nullptr), row.nullOut);
+  void* refused = untouched;
   EXPECT_EQ(Give(row, row.make(), kAnsweredByNobody, &refused), E_NOINTERFACE);
-  EXPECT_EQ(refused, nullptr);
+  EXPECT_EQ(refused, refusedOut);
   EXPECT_EQ(QV::RefObj::LiveCount(), live) << "a failed hand-out left its object alive";
 
   QV::RefObj* obj = row.make();
@@ -104,15 +115,15 @@ inline void Check(const Row& row) {
       EXPECT_EQ(p, parts[a.part]) << ToString(*a.iid);
       static_cast<IUnknown*>(p)->Release();
     }
-    EXPECT_EQ(through->QueryInterface(first, nullptr), DISP_E_PARAMNOTOPTIONAL);
+    EXPECT_EQ(through->QueryInterface(first, nullptr), row.nullOut);
     std::vector<const GUID*> noAnswer = row.refused;
     noAnswer.push_back(&kAnsweredByNobody);
     for (const GUID* iid : noAnswer) {
-      void* p = reinterpret_cast<void*>(0x1);
+      void* p = untouched;
       EXPECT_EQ(through->QueryInterface(*iid, &p), E_NOINTERFACE) << ToString(*iid);
-      EXPECT_EQ(p, nullptr) << ToString(*iid);
+      EXPECT_EQ(p, refusedOut) << ToString(*iid);
     }
-    void* raw = reinterpret_cast<void*>(0x1);
+    void* raw = untouched;
     const HRESULT hr = through->QueryInterface(IID_ImplPointer, &raw);
     switch (row.impl) {
       case Impl::Self:
@@ -126,7 +137,7 @@ inline void Check(const Row& row) {
         break;
       case Impl::None:
         EXPECT_EQ(hr, E_NOINTERFACE);
-        EXPECT_EQ(raw, nullptr);
+        EXPECT_EQ(raw, refusedOut);
         break;
     }
     EXPECT_EQ(obj->GetRefCount(), 1) << "a refused identifier or the implementation pointer counted";
@@ -145,6 +156,12 @@ inline void Check(const Row& row) {
   }
 
   EXPECT_EQ(held->Release(), 0u);
+  if (row.byValue) {
+    if (QV::RefObj::IsLive(obj))
+      delete obj;
+    else
+      ADD_FAILURE() << "counting deleted a by-value object";
+  }
   EXPECT_EQ(QV::RefObj::LiveCount(), live) << "one release did not destroy the handed-out object";
 }
 

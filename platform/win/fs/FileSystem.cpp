@@ -52,3 +52,11 @@ BOOL DeleteFileA(const char* path) {
   if (::unlink(native.c_str()) != 0) return Fail(errno);
   return TRUE;
 }
+
+namespace QV {
+bool EntryExists(const char* path) {
+  std::string native = ToNativePath(path);
+  struct stat st;
+  return !native.empty() && ::lstat(native.c_str(), &st) == 0;
+}
+}  // namespace QV

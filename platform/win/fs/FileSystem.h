@@ -19,3 +19,9 @@ QV_API BOOL RemoveDirectoryA(const char* path);
 QV_API DWORD GetFileAttributesA(const char* path);
 // Removes a file (a link itself, never its target); not a folder.
 QV_API BOOL DeleteFileA(const char* path);
+
+namespace QV {
+// True when anything is at `path` itself, a link included even when it leads nowhere (not
+// followed).
+QV_API bool EntryExists(const char* path);
+}  // namespace QV

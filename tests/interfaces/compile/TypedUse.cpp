@@ -19,16 +19,23 @@
 #include "host/planar/I2DPointArray_QV.h"
 #include "host/planar/IAppearance_QV.h"
 #include "host/planar/IFrame2d_QV.h"
+#include "interfaces/IBRepBuilder_QV.h"
 #include "interfaces/IBRepShape_QV.h"
+#include "interfaces/IEngrave_QV.h"
 #include "interfaces/IGeometricObject_QV.h"
 #include "interfaces/IObject_TW.h"
 #include "interfaces/IRV_BRepBuilderAPI_MakePolygon.h"
+#include "interfaces/IRV_BRep_Builder.h"
 #include "interfaces/IRV_Geom_Surface.h"
 #include "interfaces/IRV_Standard_Object.h"
 #include "interfaces/IRV_TopExp_Explorer.h"
 #include "interfaces/IRV_TopoDS_Shape.h"
 #include "interfaces/IRV_TopoDS_Wire.h"
 #include "interfaces/IShapeArray_QV.h"
+#include "interfaces/IStdShape.h"
+#include "interfaces/IStdShapeRef_QV.h"
+#include "interfaces/IStdShape_QV.h"
+#include "interfaces/ITextSection_TW.h"
 #include "interfaces/IUVSurface_QV.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/HandOut.h"
@@ -55,6 +62,9 @@ static_assert(Complete<IObject_TWStubs> && Complete<IRV_BRepBuilderAPI_MakePolyg
 static_assert(Complete<IRV_Geom_SurfaceStubs> && Complete<IRV_Standard_ObjectStubs>);
 static_assert(Complete<IRV_TopExp_ExplorerStubs> && Complete<IRV_TopoDS_ShapeStubs> && Complete<IRV_TopoDS_WireStubs>);
 static_assert(Complete<IShapeArray_QVStubs> && Complete<IUVSurface_QVStubs>);
+static_assert(Complete<IBRepBuilder_QVStubs> && Complete<IRV_BRep_BuilderStubs> && Complete<IEngrave_QVStubs>);
+static_assert(Complete<IStdShapeStubs> && Complete<IStdShape_QVStubs> && Complete<IStdShapeRef_QVStubs>);
+static_assert(Complete<ITextSection_TWStubs>);
 
 struct IUnnamed : IUnknown {};
 

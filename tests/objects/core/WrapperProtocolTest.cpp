@@ -31,7 +31,12 @@
 #include "objects/core/Wrapper.h"
 #include "objects/geometry/Geom_SurfaceOI.h"
 #include "objects/topology/BRepBuilderAPI_MakePolygonOI.h"
+#include "objects/topology/BRepCharAlg.h"
+#include "objects/topology/BRepTextAlg.h"
+#include "objects/topology/BRep_BuilderOI.h"
+#include "objects/topology/EngraveAlg.h"
 #include "objects/topology/ShapeArrayOI.h"
+#include "objects/topology/StdShapeOI.h"
 #include "objects/topology/TopExp_ExplorerOI.h"
 #include "objects/topology/TopoDS_ShapeOI.h"
 #include "objects/topology/TopoDS_WireOI.h"
@@ -44,7 +49,7 @@ namespace {
 class LineSkeletonOI : public QV::WrapperObj {
  public:
   static constexpr char kTypeName[] = "Geom_Line";
-  static constexpr char kOiType[] = "LineSkeletonOI";
+  static constexpr char kClassName[] = "LineSkeletonOI";
 
   LineSkeletonOI() = default;
   explicit LineSkeletonOI(const Handle(Geom_Line) & l) : line(l) {}
@@ -69,7 +74,7 @@ class LineSkeletonOI : public QV::WrapperObj {
     }
   } m_xRV_Standard_Object{this};
 
-  QV::ObjectPart<LineSkeletonOI, kOiType> m_xObject_QV{this};
+  QV::ObjectPart<LineSkeletonOI, kClassName> m_xObject_QV{this};
 
   Handle(Geom_Line) line;
 };
@@ -174,6 +179,50 @@ const Row kRows[] = {
      {},
      {&IID_IRV_TopoDS_Wire, &IID_IObject_QV},
      Impl::None},
+    // Primitives, the B-rep builder, text and engraving.
+    {"StdShapeOI",
+     [] { return new QV::StdShapeOI; },
+     {{&IID_IStdShape, "std"}, {&IID_IUnknown, "std"}, {&IID_IStdShape_QV, "qv"}, {&IID_IStdShapeRef_QV, "ref"}},
+     {},
+     {&IID_IObject_QV, &IID_IRV_Standard_Object, &IID_IEntity}},
+    {"BRep_BuilderOI",
+     [] { return new QV::BRep_BuilderOI; },
+     {{&IID_IRV_BRep_Builder, "mirror"}, {&IID_IUnknown, "mirror"}, {&IID_IBRepBuilder_QV, "product"}},
+     {},
+     {&IID_IObject_QV, &IID_IRV_Standard_Object, &IID_IBRepShape_QV},
+     Impl::None},
+    {"EngraveAlg",
+     [] { return new QV::EngraveAlg; },
+     {{&IID_IEngrave_QV, "engrave"}, {&IID_IUnknown, "engrave"}},
+     {},
+     {&IID_IObject_QV, &IID_IRV_Standard_Object, &IID_IEntity},
+     Impl::Self,
+     {},
+     false,
+     S_OK},
+    {"BRepTextAlg",
+     [] { return new QV::BRepTextAlg; },
+     {{&IID_IRV_Standard_Object, "standard"}, {&IID_IUnknown, "standard"}, {&IID_ITextSection_TW, "text"}},
+     {},
+     // Only the entity identifier goes to the parent entity.
+     {&IID_IObject_QV, &IID_IEntity_QV, &IID_IModel_QV},
+     Impl::Self,
+     {},
+     false,
+     DISP_E_PARAMNOTOPTIONAL,
+     true,
+     true},
+    {"BRepCharAlg",
+     [] { return new QV::BRepCharAlg; },
+     {{&IID_IRV_Standard_Object, "standard"}, {&IID_IUnknown, "standard"}},
+     {},
+     {&IID_IObject_QV, &IID_ITextSection_TW, &IID_IEntity},
+     Impl::Self,
+     {},
+     false,
+     DISP_E_PARAMNOTOPTIONAL,
+     true,
+     true},
     // The skeletons of this file.
     {"LineSkeletonOI",
      [] { return new LineSkeletonOI(NewLine()); },

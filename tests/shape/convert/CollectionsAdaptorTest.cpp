@@ -49,7 +49,7 @@ QV::PointArray ThreePoints() {
 
 }  // namespace
 
-TEST(CollectionsAdaptorVectors, VectorsToArraysFromIndexOne) {
+TEST(CollectionsAdaptor_Vectors, VectorsToArraysFromIndexOne) {
   std::unique_ptr<NCollection_Array1<double>> a(CollectionsAdaptor::DoubleVectorToArray1OfReal({4, 5}));
   EXPECT_EQ(a->Lower(), 1);
   EXPECT_EQ(a->Upper(), 2);
@@ -80,7 +80,7 @@ TEST(CollectionsAdaptorVectors, VectorsToArraysFromIndexOne) {
   EXPECT_THROW(CollectionsAdaptor::ToOcc(std::vector<double>{1}, none), Standard_NullObject);
 }
 
-TEST(CollectionsAdaptorVectors, ArraysToVectorsKeepTheirBounds) {
+TEST(CollectionsAdaptor_Vectors, ArraysToVectorsKeepTheirBounds) {
   NCollection_Array1<int> a(-2, 0);
   a(-2) = 7;
   a(-1) = 8;
@@ -97,7 +97,7 @@ TEST(CollectionsAdaptorVectors, ArraysToVectorsKeepTheirBounds) {
   EXPECT_EQ(dv, (std::vector<double>{0.5, -0.5}));
 }
 
-TEST(CollectionsAdaptorPoints, HostPointArraysRoundTrip) {
+TEST(CollectionsAdaptor_Points, HostPointArraysRoundTrip) {
   const QV::PointArray p = ThreePoints();
   std::unique_ptr<NCollection_Array1<gp_Pnt>> a(CollectionsAdaptor::PointArrayToTColgp_Array1OfPnt(p));
   ASSERT_EQ(a->Lower(), 1);
@@ -139,7 +139,7 @@ TEST(CollectionsAdaptorPoints, HostPointArraysRoundTrip) {
   EXPECT_TRUE(target(1).IsEqual(gp_Pnt2d(1, 2), 0.0));
 }
 
-TEST(CollectionsAdaptorPoints, EmbeddingKeepsTheIndices) {
+TEST(CollectionsAdaptor_Points, EmbeddingKeepsTheIndices) {
   NCollection_Array1<gp_Pnt2d> a(0, 2);
   a(0) = gp_Pnt2d(1, 2);
   a(1) = gp_Pnt2d(3, 4);
@@ -156,7 +156,7 @@ TEST(CollectionsAdaptorPoints, EmbeddingKeepsTheIndices) {
   EXPECT_TRUE(filled(3).IsEqual(gp_Pnt(7, 7, 7), 0.0));
 }
 
-TEST(CollectionsAdaptorPoints, HandedOutAsHostArrayObjects) {
+TEST(CollectionsAdaptor_Points, HandedOutAsHostArrayObjects) {
   const int64_t live = QV::RefObj::LiveCount();
   NCollection_Array1<gp_Pnt> a(1, 2);
   a(1) = gp_Pnt(1, 2, 3);
@@ -201,7 +201,7 @@ TEST(CollectionsAdaptorPoints, HandedOutAsHostArrayObjects) {
   EXPECT_EQ(QV::RefObj::LiveCount(), live);
 }
 
-TEST(CollectionsAdaptorInterfaces, HostArraysBehindInterfaces) {
+TEST(CollectionsAdaptor_Interfaces, HostArraysBehindInterfaces) {
   auto ints = ByValue<QV::ArrayIntOI>();
   ints->values = {3, 0, -1};
   auto* iInts = PartOf<IArrayInt_QV>(*ints, IID_IArrayInt_QV);
@@ -261,7 +261,7 @@ TEST(CollectionsAdaptorInterfaces, HostArraysBehindInterfaces) {
   EXPECT_EQ(noPoints->GetRefCount(), 0);
 }
 
-TEST(CollectionsAdaptorMatrices, MatricesFromIndexOne) {
+TEST(CollectionsAdaptor_Matrices, MatricesFromIndexOne) {
   NCollection_Array2<double> a(1, 2, 1, 3);
   for (int i = 1; i <= 2; ++i)
     for (int j = 1; j <= 3; ++j) a(i, j) = 10 * i + j;
@@ -293,7 +293,7 @@ TEST(CollectionsAdaptorMatrices, MatricesFromIndexOne) {
   EXPECT_EQ((*c)(3, 1), -6.0);
 }
 
-TEST(CollectionsAdaptorArrays, AssignmentIntoHandleArrays) {
+TEST(CollectionsAdaptor_Arrays, AssignmentIntoHandleArrays) {
   NCollection_Array1<double> src(1, 2);
   src(1) = 1;
   src(2) = 2;
@@ -309,7 +309,7 @@ TEST(CollectionsAdaptorArrays, AssignmentIntoHandleArrays) {
   EXPECT_THROW(CollectionsAdaptor::Copy(none, NCollection_Array1<gp_Pnt2d>(1, 2)), Standard_NullObject);
 }
 
-TEST(CollectionsAdaptorStrings, AsciiStringsKeepTheirBytes) {
+TEST(CollectionsAdaptor_Strings, AsciiStringsKeepTheirBytes) {
   const char* texts[] = {"", "plain",
                          "Gr\xC3\xBC\xC3\x9F"
                          "e \xE2\x82\xAC 5"};
@@ -322,7 +322,7 @@ TEST(CollectionsAdaptorStrings, AsciiStringsKeepTheirBytes) {
   }
 }
 
-TEST(CollectionsAdaptorStrings, ExtendedStringsThroughBstrAndUtf8) {
+TEST(CollectionsAdaptor_Strings, ExtendedStringsThroughBstrAndUtf8) {
   // "Aé€" followed by U+1D11E (a surrogate pair) and a CJK character.
   const char16_t units[] = {u'A', 0x00E9, 0x20AC, 0xD834, 0xDD1E, 0x6F22, 0};
   const char* utf8 = "A\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E\xE6\xBC\xA2";
@@ -344,7 +344,7 @@ TEST(CollectionsAdaptorStrings, ExtendedStringsThroughBstrAndUtf8) {
   EXPECT_EQ(CollectionsAdaptor::ExtendedStringtoStdString(TCollection_ExtendedString()), "");
 }
 
-TEST(CollectionsAdaptorStrings, BstrLengthPrefixCounts) {
+TEST(CollectionsAdaptor_Strings, BstrLengthPrefixCounts) {
   const char16_t raw[] = {u'a', 0, u'b'};
   BSTR b = SysAllocStringLen(raw, 3);
   const TCollection_ExtendedString e = CollectionsAdaptor::BSTRtoExtendedString(b);
@@ -362,7 +362,7 @@ TEST(CollectionsAdaptorStrings, BstrLengthPrefixCounts) {
   SysFreeString(empty);
 }
 
-TEST(CollectionsAdaptorStrings, UnpairedSurrogatesRaise) {
+TEST(CollectionsAdaptor_Strings, UnpairedSurrogatesRaise) {
   const std::u16string cases[] = {
       {u'x', char16_t(0xD834)},              // high surrogate at the end
       {char16_t(0xD834), u'x'},              // high surrogate before an ordinary unit

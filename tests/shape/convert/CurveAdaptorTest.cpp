@@ -77,7 +77,7 @@ std::vector<double> FirstSolutionMisses(const Handle(Geom_Curve) & curve, int sa
 
 }  // namespace
 
-TEST(CurveAdaptorTest, EvaluationOnACircle) {
+TEST(CurveAdaptor, EvaluationOnACircle) {
   const Handle(Geom_Curve) circle = new Geom_Circle(gp::XOY(), 2.0);
   EXPECT_TRUE(Range::IsSame(CurveAdaptor::GetRange(circle), Range(0, 2 * kPi), 1e-15));
   EXPECT_DOUBLE_EQ(CurveAdaptor::GetLimit(circle, 1), 2 * kPi);
@@ -100,7 +100,7 @@ TEST(CurveAdaptorTest, EvaluationOnACircle) {
   EXPECT_TRUE(CurveAdaptor::GetRange(Handle(Geom_Curve)()).IsEmpty());
 }
 
-TEST(CurveAdaptorTest, SamplingIncludesBothEnds) {
+TEST(CurveAdaptor, SamplingIncludesBothEnds) {
   const Handle(Geom_Curve) segment = Segment(gp_Pnt(0, 0, 0), gp_Pnt(4, 0, 0));
   QV::PointArray points;
   CurveAdaptor::GetSampling(segment, 5, points);
@@ -120,7 +120,7 @@ TEST(CurveAdaptorTest, SamplingIncludesBothEnds) {
   EXPECT_LE(3.0 - std::sqrt(9.0 - chord * chord / 4.0), 0.01 + 1e-9);
 }
 
-TEST(CurveAdaptorTest, SamplingRangeOfAnUnboundedLineCoversTheScaledBox) {
+TEST(CurveAdaptor, SamplingRangeOfAnUnboundedLineCoversTheScaledBox) {
   QV::Box box;
   box.Include(SMat(0, 0, 0));
   box.Include(SMat(1, 1, 1));
@@ -130,7 +130,7 @@ TEST(CurveAdaptorTest, SamplingRangeOfAnUnboundedLineCoversTheScaledBox) {
   EXPECT_TRUE(CurveAdaptor::GetSamplingRangeInfiniteCurve(line, QV::Box(), 2.5).IsEmpty());
 }
 
-TEST(CurveAdaptorTest, AnUnboundedCurveIsSampledOverALimitedRange) {
+TEST(CurveAdaptor, AnUnboundedCurveIsSampledOverALimitedRange) {
   // Not at +-2e100: a line from parameter -10 to 10.
   QV::PointArray points;
   CurveAdaptor::GetSampling(Line(gp_Pnt(0, 1, 0), gp::DX()), 5, points);
@@ -141,7 +141,7 @@ TEST(CurveAdaptorTest, AnUnboundedCurveIsSampledOverALimitedRange) {
   EXPECT_FALSE(CurveAdaptor::IsDegenerate(Line(gp::Origin(), gp::DX()), 399.0, 5));
 }
 
-TEST(CurveAdaptorTest, Degeneracy) {
+TEST(CurveAdaptor, Degeneracy) {
   EXPECT_TRUE(CurveAdaptor::IsDegenerate(Handle(Geom_Curve)(), 0.5, 5));
   EXPECT_FALSE(CurveAdaptor::IsDegenerate(new Geom_Circle(gp::XOY(), 1.0), 0.5, 2));
   // Squared distances: points 1e-4 apart are within 1e-6.
@@ -149,7 +149,7 @@ TEST(CurveAdaptorTest, Degeneracy) {
   EXPECT_FALSE(CurveAdaptor::IsDegenerate(new Geom_Circle(gp::XOY(), 1e-4), 1e-9, 7));
 }
 
-TEST(CurveAdaptorTest, SamenessOfCurves) {
+TEST(CurveAdaptor, SamenessOfCurves) {
   const Handle(Geom_Curve) segment = Segment(gp_Pnt(0, 0, 0), gp_Pnt(3, 4, 0));
   const Handle(Geom_Curve) reversed = segment->Reversed();
   const Handle(Geom_Curve) shifted = Segment(gp_Pnt(0, 0, 1e-3), gp_Pnt(3, 4, 1e-3));
@@ -171,7 +171,7 @@ TEST(CurveAdaptorTest, SamenessOfCurves) {
   EXPECT_FALSE(CurveAdaptor::IsSame(a, gp_Lin(gp_Pnt(5, 0, 0), gp::DX()), 1e-3));
 }
 
-TEST(CurveAdaptorTest, DistanceOfCurves) {
+TEST(CurveAdaptor, DistanceOfCurves) {
   const Handle(Geom_Curve) a = Line(gp_Pnt(0, 0, 0), gp::DX());
   const Handle(Geom_Curve) parallel = Line(gp_Pnt(0, 3, 0), gp::DX());
   EXPECT_NEAR(CurveAdaptor::Dist(a, parallel, nullptr), 3.0, 1e-12);
@@ -188,7 +188,7 @@ TEST(CurveAdaptorTest, DistanceOfCurves) {
   EXPECT_EQ(CurveAdaptor::Dist(a, Handle(Geom_Curve)(), nullptr), 1e307);
 }
 
-TEST(CurveAdaptorTest, IntersectionOfCrossingAndMissingCurves) {
+TEST(CurveAdaptor, IntersectionOfCrossingAndMissingCurves) {
   const Handle(Geom_Curve) a = Segment(gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0));
   const Handle(Geom_Curve) b = Segment(gp_Pnt(1.5, -1, 0), gp_Pnt(1.5, 3, 0));
   SetR1 onA, onB;
@@ -220,7 +220,7 @@ TEST(CurveAdaptorTest, IntersectionOfCrossingAndMissingCurves) {
   EXPECT_FALSE(CurveAdaptor::GetIntersection(a, Handle(Geom_Curve)(), 1e-6, &noneA, &noneB, nullptr));
 }
 
-TEST(CurveAdaptorTest, OverlappingCurvesGiveARange) {
+TEST(CurveAdaptor, OverlappingCurvesGiveARange) {
   const Handle(Geom_Curve) a = Segment(gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0));
   const Handle(Geom_Curve) b = Segment(gp_Pnt(1, 0, 0), gp_Pnt(3, 0, 0));
   SetR1 onA, onB;
@@ -235,7 +235,7 @@ TEST(CurveAdaptorTest, OverlappingCurvesGiveARange) {
   EXPECT_EQ(CurveAdaptor::GetFirstIntersection(a, b, 1e-6, nullptr), 1e307);
 }
 
-TEST(CurveAdaptorTest, TangentAlongTheFirstDirectionLeavesItToTheSecond) {
+TEST(CurveAdaptor, TangentAlongTheFirstDirectionLeavesItToTheSecond) {
   // An arc through the origin whose tangent there is the first projection direction, and a
   // segment crossing it there at a right angle.
   const gp_Dir d1(CurveAdaptor::kFirstDirection[0], CurveAdaptor::kFirstDirection[1], CurveAdaptor::kFirstDirection[2]);
@@ -258,7 +258,7 @@ TEST(CurveAdaptorTest, TangentAlongTheFirstDirectionLeavesItToTheSecond) {
   EXPECT_NEAR(Singles(onB)[0], 1.0, 1e-6);
 }
 
-TEST(CurveAdaptorTest, CheckOfOneHit) {
+TEST(CurveAdaptor, CheckOfOneHit) {
   const Handle(Geom_Curve) a = Line(gp_Pnt(0, 0, 0), gp::DX());
   const gp_Vec z(0, 0, 1);
   struct Case {
@@ -372,7 +372,7 @@ TEST(CurveAdaptor_GetIntersection, TheExtremaDecideWhenNoDirectionFindsAHit) {
   EXPECT_EQ(tangential, (std::vector<bool>{false, false}));
 }
 
-TEST(CurveAdaptorTest, SlidingAnEnd) {
+TEST(CurveAdaptor, SlidingAnEnd) {
   Handle(Geom_Curve) curve = Line(gp::Origin(), gp::DX());
   const Point_QV target{4, 1, 0};
   EXPECT_EQ(CurveAdaptor::SlideEndPoint(curve, 1, target), QV::ETri_Undetermined);
@@ -398,7 +398,7 @@ TEST(CurveAdaptorTest, SlidingAnEnd) {
   EXPECT_EQ(CurveAdaptor::SlideEndPoint(none, 1, target), QV::ETri_False);
 }
 
-TEST(CurveAdaptorTest, SlidingAnEndGoesToTheNearestProjection) {
+TEST(CurveAdaptor, SlidingAnEndGoesToTheNearestProjection) {
   // Points of a winding B-spline for which OCCT's first projection is another, farther foot.
   const Handle(Geom_Curve) spline = WavyBSpline();
   const std::vector<double> misses = FirstSolutionMisses(spline, 50);
@@ -411,7 +411,7 @@ TEST(CurveAdaptorTest, SlidingAnEndGoesToTheNearestProjection) {
   }
 }
 
-TEST(CurveAdaptorTest, EmbeddingA2DBSpline) {
+TEST(CurveAdaptor, EmbeddingA2DBSpline) {
   TColgp_Array1OfPnt2d poles(1, 4);
   poles(1) = gp_Pnt2d(0, 0);
   poles(2) = gp_Pnt2d(1, 2);
@@ -444,7 +444,7 @@ TEST(CurveAdaptorTest, EmbeddingA2DBSpline) {
   EXPECT_TRUE(CurveAdaptor::EmbedInto3D(Handle(Geom2d_BSplineCurve)()).IsNull());
 }
 
-TEST(CurveAdaptorTest, Copy2DLine) {
+TEST(CurveAdaptor, Copy2DLine) {
   QV::Ray2D ray(9, 9, 9, 9);
   CurveAdaptor::Copy2DLine(ray, Handle(Geom2d_Line)());
   EXPECT_EQ(ray.origin[0], 9.0);

@@ -27,7 +27,7 @@ Handle(Geom2d_Curve) XAxis() { return new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1
 
 }  // namespace
 
-TEST(Geom2d_CurveAdaptorTest, NearestPointOnACircle) {
+TEST(Geom2d_CurveAdaptor, NearestPointOnACircle) {
   const Handle(Geom2d_Curve) circle = new Geom2d_Circle(gp_Ax2d(gp_Pnt2d(1, 1), gp_Dir2d(1, 0)), 2.0);
   QV2D nearest{0, 0};
   double t = 0, d = 0;
@@ -56,7 +56,7 @@ TEST(Geom2d_CurveAdaptorTest, NearestPointOnACircle) {
   EXPECT_EQ(t, -1e307);
 }
 
-TEST(Geom2d_CurveAdaptorTest, PointLocation) {
+TEST(Geom2d_CurveAdaptor, PointLocation) {
   const Handle(Geom2d_Curve) axis = XAxis();
   const Handle(Geom2d_Curve) segment = Segment(0, 0, 10, 0);
   struct Case {
@@ -81,7 +81,7 @@ TEST(Geom2d_CurveAdaptorTest, PointLocation) {
             PointVs2dCurveLocation_Undefined);
 }
 
-TEST(Geom2d_CurveAdaptorTest, LinesAndRectangleSides) {
+TEST(Geom2d_CurveAdaptor, LinesAndRectangleSides) {
   const Handle(Geom2d_Line) line = new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0));
   Geom2d_CurveAdaptor::CopyTo(QV::Ray2D(1, 2, 0, 3), line);
   EXPECT_NEAR(line->Location().Distance(gp_Pnt2d(1, 2)), 0.0, 1e-15);
@@ -103,7 +103,7 @@ TEST(Geom2d_CurveAdaptorTest, LinesAndRectangleSides) {
   }
 }
 
-TEST(Geom2d_CurveAdaptorTest, DirectionInWhichARectangleIsCrossed) {
+TEST(Geom2d_CurveAdaptor, DirectionInWhichARectangleIsCrossed) {
   const Range2D rect(0, 10, 0, 10);
   struct Case {
     const char* name;
@@ -129,7 +129,7 @@ TEST(Geom2d_CurveAdaptorTest, DirectionInWhichARectangleIsCrossed) {
   EXPECT_EQ(Geom2d_CurveAdaptor::FindDirectionRectangleCrossedIn(rect, Segment(5, -1, 5, 11), nullptr), QV::ETri_False);
 }
 
-TEST(Geom2d_CurveAdaptorTest, IntersectionWithARectangle) {
+TEST(Geom2d_CurveAdaptor, IntersectionWithARectangle) {
   const Range2D rect(0, 10, 0, 10);
   std::vector<QV2D> points;
   std::vector<Range> segments;
@@ -147,7 +147,7 @@ TEST(Geom2d_CurveAdaptorTest, IntersectionWithARectangle) {
   EXPECT_EQ(Geom2d_CurveAdaptor::GetIntersectionRectangle(rect, Segment(-1, 4, 11, 4), nullptr, nullptr), 2);
 }
 
-TEST(Geom2d_CurveAdaptorTest, CurveRangeInsideARectangle) {
+TEST(Geom2d_CurveAdaptor, CurveRangeInsideARectangle) {
   const Range2D rect(0, 10, 0, 10);
   // From (-2, 5) to (12, 5): inside between parameters 2 and 12.
   EXPECT_TRUE(Range::IsSame(Geom2d_CurveAdaptor::GetIntersectionRectangleCurveRange(rect, Segment(-2, 5, 12, 5)),
@@ -169,7 +169,7 @@ TEST(Geom2d_CurveAdaptorTest, CurveRangeInsideARectangle) {
                             Range(50, 50 + 40 + 20.0 * 14 / 15), 1e-9));
 }
 
-TEST(Geom2d_CurveAdaptorTest, BoundingRectangleBySamplingLeavesTheLastEndOut) {
+TEST(Geom2d_CurveAdaptor, BoundingRectangleBySamplingLeavesTheLastEndOut) {
   const Handle(Geom2d_Curve) segment = Segment(0, 0, 15, 0);
   Range2D rect;
   Geom2d_CurveAdaptor::GetBoundingRectBySampling(segment, 16, rect);  // 15 points: 0 .. 14

@@ -29,7 +29,7 @@ SMat ToSMat(const gp_Pnt& p) { return SMat(p.X(), p.Y(), p.Z()); }
 
 }  // namespace
 
-TEST(Geom_CurveAlgorithmsTest, ProjectionOnACircleGivesTheNearestPoint) {
+TEST(Geom_CurveAlgorithms, ProjectionOnACircleGivesTheNearestPoint) {
   const Geom_CurveAlgorithms circle(new Geom_Circle(gp::XOY(), 2.0));
   SMat foot;
   double t = -1;
@@ -41,7 +41,7 @@ TEST(Geom_CurveAlgorithmsTest, ProjectionOnACircleGivesTheNearestPoint) {
   EXPECT_NEAR(foot.Length(), 2.0, 1e-9);
 }
 
-TEST(Geom_CurveAlgorithmsTest, ProjectionFallsBackToTheNearerEnd) {
+TEST(Geom_CurveAlgorithms, ProjectionFallsBackToTheNearerEnd) {
   const Geom_CurveAlgorithms segment(Segment(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)));
   SMat foot;
   double t = -1;
@@ -55,7 +55,7 @@ TEST(Geom_CurveAlgorithmsTest, ProjectionFallsBackToTheNearerEnd) {
   EXPECT_FALSE(Geom_CurveAlgorithms(Handle(Geom_Curve)()).ProjectPoint(SMat(2, 0, 0), &foot, &t));
 }
 
-TEST(Geom_CurveAlgorithmsTest, PointLocation) {
+TEST(Geom_CurveAlgorithms, PointLocation) {
   const Geom_CurveAlgorithms line(new Geom_Line(gp::Origin(), gp::DX()));
   const Geom_CurveAlgorithms segment(Segment(gp_Pnt(0, 0, 0), gp_Pnt(4, 0, 0)));
   struct Case {
@@ -75,7 +75,7 @@ TEST(Geom_CurveAlgorithmsTest, PointLocation) {
             Geom_CurveAlgorithms::NoProjection);
 }
 
-TEST(Geom_CurveAlgorithmsTest, SameCurve) {
+TEST(Geom_CurveAlgorithms, SameCurve) {
   const Handle(Geom_Curve) segment = Segment(gp_Pnt(0, 0, 0), gp_Pnt(3, 4, 0));
   const Geom_CurveAlgorithms algorithms(segment);
   const double tol = 1e-3;
@@ -86,7 +86,15 @@ TEST(Geom_CurveAlgorithmsTest, SameCurve) {
   EXPECT_FALSE(algorithms.IsSameCurve(Handle(Geom_Curve)(), tol));
 }
 
-TEST(Geom_CurveAlgorithmsTest, TrimmingAnUnboundedLineToASurface) {
+TEST(Geom_CurveAlgorithms_Limited, UnboundedLinesAreComparedNearTheirOrigin) {
+  // Two lines 1e-12 radians apart: the same within 1e-6 at -10 .. 10, 2e88 apart at 2e100.
+  const Handle(Geom_Curve) line = new Geom_Line(gp_Pnt(0, 0, 0), gp::DX());
+  const Geom_CurveAlgorithms algorithms(line);
+  EXPECT_TRUE(algorithms.IsSameCurve(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 1e-12, 0)), 1e-6));
+  EXPECT_FALSE(algorithms.IsSameCurve(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 1e-6, 0)), 1e-6));
+}
+
+TEST(Geom_CurveAlgorithms, TrimmingAnUnboundedLineToASurface) {
   const Handle(Geom_Curve) line = new Geom_Line(gp_Pnt(0, 0, 0), gp::DX());
   const Handle(Geom_Surface) sphere = new Geom_SphericalSurface(gp_Ax3(gp_Pnt(5, 0, 0), gp::DZ()), 1.0);
   const Geom_CurveAlgorithms algorithms(line);

@@ -31,7 +31,7 @@ Handle(Geom_Curve) Segment(const gp_Pnt& a, const gp_Pnt& b) { return GC_MakeSeg
 
 }  // namespace
 
-TEST(Geom_SurfaceAlgorithmsTest, PointLocation) {
+TEST(Geom_SurfaceAlgorithms, PointLocation) {
   const Handle(Geom_Surface) plane = PlaneXY();
   const Handle(Geom_Surface) sphere = Sphere(2.0);
   struct Case {
@@ -53,7 +53,7 @@ TEST(Geom_SurfaceAlgorithmsTest, PointLocation) {
     EXPECT_EQ(Geom_SurfaceAlgorithms::GetPointLocation(c.surface, c.point, c.tol), c.expected) << c.name;
 }
 
-TEST(Geom_SurfaceAlgorithmsTest, CurveLocation) {
+TEST(Geom_SurfaceAlgorithms, CurveLocation) {
   const Handle(Geom_Surface) plane = PlaneXY();
   const Handle(Geom_Surface) torus = new Geom_ToroidalSurface(gp::XOY(), 5.0, 1.0);
   const Handle(Geom_Curve) circleInPlane = new Geom_Circle(gp::XOY(), 3.0);
@@ -91,7 +91,7 @@ TEST(Geom_SurfaceAlgorithmsTest, CurveLocation) {
     EXPECT_EQ(Geom_SurfaceAlgorithms::GetCurveLocation(c.surface, c.curve, c.tol, c.samples), c.expected) << c.name;
 }
 
-TEST(Geom_SurfaceAlgorithmsTest, SurfaceLocation) {
+TEST(Geom_SurfaceAlgorithms, SurfaceLocation) {
   const Handle(Geom_Surface) large = Sphere(10.0);
   const Handle(Geom_Surface) small = new Geom_SphericalSurface(gp_Ax3(gp_Pnt(1, 0.5, 0.3), gp::DZ()), 2.0);
   const Handle(Geom_Surface) tilted = new Geom_Plane(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 1));
@@ -122,7 +122,7 @@ TEST(Geom_SurfaceAlgorithmsTest, SurfaceLocation) {
   EXPECT_EQ(Geom_SurfaceAlgorithms::GetSurfaceLocation(large, small, 1e-6, -1), 0);
 }
 
-TEST(Geom_SurfaceAlgorithmsTest, SampledLocationOnAClosedSurfaceUsesTheMiddlePoint) {
+TEST(Geom_SurfaceAlgorithms, SampledLocationOnAClosedSurfaceUsesTheMiddlePoint) {
   const Handle(Geom_Surface) torus = new Geom_ToroidalSurface(gp::XOY(), 5.0, 2.0);
   const Handle(Geom_Surface) tube = new Geom_ToroidalSurface(gp::XOY(), 5.0, 0.5);
   const int noSampling[2] = {2, -1};
@@ -134,7 +134,7 @@ TEST(Geom_SurfaceAlgorithmsTest, SampledLocationOnAClosedSurfaceUsesTheMiddlePoi
   EXPECT_EQ(Geom_SurfaceAlgorithms::GetSampledLocation(noSampling, Sphere(10.0), Sphere(2.0), 1e-6), 0);
 }
 
-TEST(Geom_SurfaceAlgorithmsTest, SameSurface) {
+TEST(Geom_SurfaceAlgorithms, SameSurface) {
   const Handle(Geom_Surface) sphere = Sphere(2.0);
   const Handle(Geom_Surface) copy = Handle(Geom_Surface)::DownCast(sphere->Copy());
   EXPECT_TRUE(Geom_SurfaceAlgorithms::IsSameSurface(sphere, sphere, 1e-9));
@@ -153,7 +153,7 @@ TEST(Geom_SurfaceAlgorithmsTest, SameSurface) {
   EXPECT_FALSE(Geom_SurfaceAlgorithms::IsSameSurface(PlaneXY(), turned, 1e-6));
 }
 
-TEST(Geom_SurfaceAlgorithmsTest, NormalsAngleAndTangency) {
+TEST(Geom_SurfaceAlgorithms, NormalsAngleAndTangency) {
   const Handle(Geom_Surface) plane = PlaneXY();
   const Handle(Geom_Surface) tilted = new Geom_Plane(gp_Pnt(0, 0, 0), gp_Dir(0, -std::sin(kPi / 6), std::cos(kPi / 6)));
   EXPECT_NEAR(Geom_SurfaceAlgorithms::GetNormalsAngle(plane, tilted, SMat(3, 0, 0)), kPi / 6, 1e-12);
@@ -177,7 +177,7 @@ TEST(Geom_SurfaceAlgorithmsTest, NormalsAngleAndTangency) {
   EXPECT_FALSE(Geom_SurfaceAlgorithms::IsTangentAlong(cylinder, cutting, contact, 1e-6, 5));
 }
 
-TEST(Geom_SurfaceAlgorithmsTest, EveryPointOfABSplineSurfaceLiesOnIt) {
+TEST(Geom_SurfaceAlgorithms, EveryPointOfABSplineSurfaceLiesOnIt) {
   // A surface waving in both directions: OCCT's projections of its own points hold other, farther
   // feet, and for some points the first solution is one of those.
   TColgp_Array2OfPnt through(1, 7, 1, 7);

@@ -61,7 +61,7 @@ SMat S(const gp_Pnt& v) { return SMat(v.X(), v.Y(), v.Z()); }
 
 }  // namespace
 
-TEST(MatrOCCAdaptorFrames, RotatedFrameRoundTripsThroughTransformAndLocation) {
+TEST(MatrOCCAdaptor_Frames, RotatedFrameRoundTripsThroughTransformAndLocation) {
   const Frame f = RotatedFrame();
 
   gp_Trsf t;
@@ -87,7 +87,7 @@ TEST(MatrOCCAdaptorFrames, RotatedFrameRoundTripsThroughTransformAndLocation) {
   ExpectFramesSame(viaLoc, f, 1e-12);
 }
 
-TEST(MatrOCCAdaptorFrames, ScaledTransformGivesUnitAxes) {
+TEST(MatrOCCAdaptor_Frames, ScaledTransformGivesUnitAxes) {
   gp_Trsf scale;
   scale.SetScale(gp_Pnt(0, 0, 0), 2.0);
   gp_Trsf move;
@@ -105,7 +105,7 @@ TEST(MatrOCCAdaptorFrames, ScaledTransformGivesUnitAxes) {
   ExpectSame(f.GetOrigin(), SMat(1, 2, 3), 1e-12, "origin");
 }
 
-TEST(MatrOCCAdaptorFrames, IdentityLocations) {
+TEST(MatrOCCAdaptor_Frames, IdentityLocations) {
   // The empty location resets the frame.
   Frame f = RotatedFrame();
   MatrOCCAdaptor::CopyOccLocation(f, TopLoc_Location());
@@ -121,7 +121,7 @@ TEST(MatrOCCAdaptorFrames, IdentityLocations) {
     for (int c = 1; c <= 4; ++c) EXPECT_EQ(t.Value(r, c), (r == c ? 1.0 : 0.0)) << r << "," << c;
 }
 
-TEST(MatrOCCAdaptorFrames, FrameToAxisSystemReadsOnlyAxesZeroAndTwo) {
+TEST(MatrOCCAdaptor_Frames, FrameToAxisSystemReadsOnlyAxesZeroAndTwo) {
   // A left-handed frame (axis 1 reversed): the result is right-handed, Y = Z x X.
   Frame left;
   left.SetAxis(1, SMat(0, -1, 0));
@@ -153,7 +153,7 @@ TEST(MatrOCCAdaptorFrames, FrameToAxisSystemReadsOnlyAxesZeroAndTwo) {
   EXPECT_THROW(MatrOCCAdaptor::CopyFrameTo(parallel, ax), Standard_ConstructionError);
 }
 
-TEST(MatrOCCAdaptorFrames, AxisSystemsToFramesAreCompletedRightHanded) {
+TEST(MatrOCCAdaptor_Frames, AxisSystemsToFramesAreCompletedRightHanded) {
   // gp_Ax2: X and Y are taken, Z is completed.
   const gp_Ax2 a2(gp_Pnt(1, 2, 3), gp_Dir(0, 0, -1), gp_Dir(0, 1, 0));
   Frame f;
@@ -174,7 +174,7 @@ TEST(MatrOCCAdaptorFrames, AxisSystemsToFramesAreCompletedRightHanded) {
   ExpectSame(f.GetOrigin(), SMat(0, 0, 1), 0.0, "origin");
 }
 
-TEST(MatrOCCAdaptorFrames, InterfaceOverloadsReachTheHostFrame) {
+TEST(MatrOCCAdaptor_Frames, InterfaceOverloadsReachTheHostFrame) {
   const int64_t live = QV::RefObj::LiveCount();
   {
     Frame held = RotatedFrame();
@@ -223,7 +223,7 @@ TEST(MatrOCCAdaptorFrames, InterfaceOverloadsReachTheHostFrame) {
   EXPECT_EQ(moved.TranslationPart().X(), 0.0);
 }
 
-TEST(MatrOCCAdaptorFrames, LocationHandedOutAsHostFrameObject) {
+TEST(MatrOCCAdaptor_Frames, LocationHandedOutAsHostFrameObject) {
   const int64_t live = QV::RefObj::LiveCount();
   TopLoc_Location loc;
   MatrOCCAdaptor::CopyToOccLocation(RotatedFrame(), loc);
@@ -243,7 +243,7 @@ TEST(MatrOCCAdaptorFrames, LocationHandedOutAsHostFrameObject) {
   EXPECT_EQ(QV::RefObj::LiveCount(), live);
 }
 
-TEST(MatrOCCAdaptorFrames, CombiningLocationsWithFrames) {
+TEST(MatrOCCAdaptor_Frames, CombiningLocationsWithFrames) {
   const Frame f = RotatedFrame();
   gp_Trsf inner;
   inner.SetRotation(gp_Ax1(gp_Pnt(1, 0, 0), gp_Dir(0, 0, 1)), 0.3);
@@ -277,7 +277,7 @@ TEST(MatrOCCAdaptorFrames, CombiningLocationsWithFrames) {
   ExpectSame(SMat(v.X(), v.Y(), v.Z()), SMat(1, 0, 0), 1e-12, "vector back");
 }
 
-TEST(MatrOCCAdaptorFrames, MirroredFramesRoundTripButShapesRefuseThem) {
+TEST(MatrOCCAdaptor_Frames, MirroredFramesRoundTripButShapesRefuseThem) {
   // A left-handed host frame gives a negative transformation; reading it back keeps the mirror.
   Frame mirrored = RotatedFrame();
   mirrored.SetAxis(1, mirrored.GetAxis(1) * -1.0);
@@ -293,7 +293,7 @@ TEST(MatrOCCAdaptorFrames, MirroredFramesRoundTripButShapesRefuseThem) {
   EXPECT_THROW(shape.Location(loc), Standard_DomainError);
 }
 
-TEST(MatrOCCAdaptorPlanes, RayToPlaneKeepsXAsFarAsOcctAllows) {
+TEST(MatrOCCAdaptor_Planes, RayToPlaneKeepsXAsFarAsOcctAllows) {
   struct Case {
     SMat normal;
     SMat x;  // expected X direction, starting from the standard position
@@ -331,7 +331,7 @@ TEST(MatrOCCAdaptorPlanes, RayToPlaneKeepsXAsFarAsOcctAllows) {
   EXPECT_THROW(MatrOCCAdaptor::CopyToGeom_Plane(QV::Ray(), Handle(Geom_Plane)()), Standard_NullObject);
 }
 
-TEST(MatrOCCAdaptorCurves, CircleAndLines) {
+TEST(MatrOCCAdaptor_Curves, CircleAndLines) {
   QV::Circle c;
   c.centre = SMat(1, 2, 3);
   c.radius = 4;
@@ -372,7 +372,7 @@ TEST(MatrOCCAdaptorCurves, CircleAndLines) {
   EXPECT_EQ(widened[0], double(0.1f));
 }
 
-TEST(MatrOCCAdaptorRecords, ThreeDoubleRecordsFromEveryOcctTriple) {
+TEST(MatrOCCAdaptor_Records, ThreeDoubleRecordsFromEveryOcctTriple) {
   WXVect out{0, 0, 0};
   MatrOCCAdaptor::Copy(out, gp_Pnt(1, 2, 3));
   EXPECT_EQ(out.x, 1.0);
@@ -395,7 +395,7 @@ TEST(MatrOCCAdaptorRecords, ThreeDoubleRecordsFromEveryOcctTriple) {
   ExpectSame(ray.direction, SMat(0, 1, 0), 0.0, "direction");
 }
 
-TEST(MatrOCCAdaptor2D, TransformPutsTheAxesInRows) {
+TEST(MatrOCCAdaptor_2D, TransformPutsTheAxesInRows) {
   QV::Frame2D f(QV::Ray2D(5, 0, 0, 1));  // X (0, 1), Y (-1, 0), origin (5, 0)
   gp_Trsf2d t;
   MatrOCCAdaptor::Frame2DToTransform(f, t);
@@ -405,7 +405,7 @@ TEST(MatrOCCAdaptor2D, TransformPutsTheAxesInRows) {
   EXPECT_NEAR(p.Y(), -1.0, 1e-15);
 }
 
-TEST(MatrOCCAdaptor2D, LinesAndDirections) {
+TEST(MatrOCCAdaptor_2D, LinesAndDirections) {
   Handle(Geom2d_Line) line = new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0));
   MatrOCCAdaptor::Lineal2D_to_Geom2d_Line(QV::Ray2D(1, 2, 3, 4), line);
   EXPECT_TRUE(line->Location().IsEqual(gp_Pnt2d(1, 2), 0.0));

@@ -31,7 +31,7 @@ void ExpectBounds(const Box& b, const double lo[3], const double hi[3], double t
 
 }  // namespace
 
-TEST(QuadOccAdaptorBox, BoxOfARealShape) {
+TEST(QuadOccAdaptor_Box, BoxOfARealShape) {
   const TopoDS_Shape solid = BRepPrimAPI_MakeBox(10, 20, 30).Shape();
   Bnd_Box bb;
   BRepBndLib::Add(solid, bb, false);
@@ -42,7 +42,7 @@ TEST(QuadOccAdaptorBox, BoxOfARealShape) {
   ExpectBounds(out, lo, hi, 1e-6, "made box");
 }
 
-TEST(QuadOccAdaptorBox, BoxOfASampleFile) {
+TEST(QuadOccAdaptor_Box, BoxOfASampleFile) {
   const std::string path = std::string(QV_OCCT_DATA_DIR) + "/occ/bottle.brep";
   TopoDS_Shape shape;
   BRep_Builder builder;
@@ -56,7 +56,7 @@ TEST(QuadOccAdaptorBox, BoxOfASampleFile) {
   ExpectBounds(out, lo, hi, 0.0, "bottle");
 }
 
-TEST(QuadOccAdaptorBox, VoidWholeAndOpenSides) {
+TEST(QuadOccAdaptor_Box, VoidWholeAndOpenSides) {
   const double B = QuadOccAdaptor::kOpenBound;
   struct Case {
     const char* name;
@@ -115,7 +115,7 @@ TEST(QuadOccAdaptorBox, VoidWholeAndOpenSides) {
   EXPECT_TRUE(out.IsEmpty());
 }
 
-TEST(QuadOccAdaptorSphere, CentreAndRadiusOnly) {
+TEST(QuadOccAdaptor_Sphere, CentreAndRadiusOnly) {
   const gp_Ax3 tilted(gp_Pnt(1, 2, 3), gp_Dir(0, 1, 0), gp_Dir(0, 0, 1));
   Handle(Geom_SphericalSurface) s = new Geom_SphericalSurface(tilted, 5);
   QV::SphereOriented out;
@@ -134,7 +134,7 @@ TEST(QuadOccAdaptorSphere, CentreAndRadiusOnly) {
   EXPECT_EQ(out.radius, 7.0);
 }
 
-TEST(QuadOccAdaptorTorus, RadiiAndPosition) {
+TEST(QuadOccAdaptor_Torus, RadiiAndPosition) {
   struct Case {
     double R, r;
     bool raises;

@@ -92,7 +92,7 @@ bool SameTrsf(const gp_Trsf& a, const gp_Trsf& b, double tol) {
 
 // ---- Making and editing --------------------------------------------------------------------------
 
-TEST(ShapeAdaptorMakeShape, EveryKindIsANewEmptyForwardShapeOnTheRightSharedData) {
+TEST(ShapeAdaptor_MakeShape, EveryKindIsANewEmptyForwardShapeOnTheRightSharedData) {
   const TopAbs_ShapeEnum kinds[] = {TopAbs_COMPOUND, TopAbs_COMPSOLID, TopAbs_SOLID, TopAbs_SHELL,
                                     TopAbs_FACE,     TopAbs_WIRE,      TopAbs_EDGE,  TopAbs_VERTEX};
   for (TopAbs_ShapeEnum kind : kinds) {
@@ -125,7 +125,7 @@ TEST(ShapeAdaptorMakeShape, EveryKindIsANewEmptyForwardShapeOnTheRightSharedData
   EXPECT_TRUE(any.IsNull());
 }
 
-TEST(ShapeAdaptorMakeShape, AShapeOfAnotherKindRaisesTheCastsTypeMismatch) {
+TEST(ShapeAdaptor_MakeShape, AShapeOfAnotherKindRaisesTheCastsTypeMismatch) {
   const struct {
     TopAbs_ShapeEnum kind;
     const char* message;
@@ -153,7 +153,7 @@ TEST(ShapeAdaptorMakeShape, AShapeOfAnotherKindRaisesTheCastsTypeMismatch) {
   }
 }
 
-TEST(ShapeAdaptorEdit, AddAndRemoveWorkOnFrozenSharedDataThatEveryCopySees) {
+TEST(ShapeAdaptor_Edit, AddAndRemoveWorkOnFrozenSharedDataThatEveryCopySees) {
   TopoDS_Shape box = Box10x20x30();
   TopoDS_Shape shell = FirstOf(box, TopAbs_SHELL);
   ASSERT_FALSE(shell.TShape()->Free());
@@ -225,7 +225,7 @@ TEST(ShapeAdaptor_AddChild, AChildThatIsOrHoldsTheParentIsRefused) {
   EXPECT_EQ(2, ShapeAdaptor::GetCount(outer, TopAbs_FACE));
 }
 
-TEST(ShapeAdaptorEdit, AddNewChildMakesAChildOfTheChildType) {
+TEST(ShapeAdaptor_Edit, AddNewChildMakesAChildOfTheChildType) {
   const struct {
     TopAbs_ShapeEnum parent;
     TopAbs_ShapeEnum child;
@@ -245,7 +245,7 @@ TEST(ShapeAdaptorEdit, AddNewChildMakesAChildOfTheChildType) {
   }
 }
 
-TEST(ShapeAdaptorEdit, RemoveAllSubShapesEmptiesAFaceAndRefusesOtherChildren) {
+TEST(ShapeAdaptor_Edit, RemoveAllSubShapesEmptiesAFaceAndRefusesOtherChildren) {
   TopoDS_Shape box = Box10x20x30();
   TopoDS_Shape face = FirstOf(box, TopAbs_FACE);
   ASSERT_EQ(1, CountChildren(face));
@@ -266,7 +266,7 @@ TEST(ShapeAdaptorEdit, RemoveAllSubShapesEmptiesAFaceAndRefusesOtherChildren) {
   EXPECT_TRUE(nullShape.IsNull());
 }
 
-TEST(ShapeAdaptorEdit, CloneDropsMeshesAndDeepCopyKeepsThem) {
+TEST(ShapeAdaptor_Edit, CloneDropsMeshesAndDeepCopyKeepsThem) {
   TopoDS_Shape box = Box10x20x30();
   BRepMesh_IncrementalMesh(box, 1.0);
   TopLoc_Location l;
@@ -288,7 +288,7 @@ TEST(ShapeAdaptorEdit, CloneDropsMeshesAndDeepCopyKeepsThem) {
 
 // ---- Queries -------------------------------------------------------------------------------------
 
-TEST(ShapeAdaptorQuery, ChildTypeIsTheNextLowerKind) {
+TEST(ShapeAdaptor_Query, ChildTypeIsTheNextLowerKind) {
   EXPECT_EQ(TopAbs_COMPSOLID, ShapeAdaptor::GetChildType(TopAbs_COMPOUND));
   EXPECT_EQ(TopAbs_WIRE, ShapeAdaptor::GetChildType(TopAbs_FACE));
   EXPECT_EQ(TopAbs_SHAPE, ShapeAdaptor::GetChildType(TopAbs_VERTEX));
@@ -297,7 +297,7 @@ TEST(ShapeAdaptorQuery, ChildTypeIsTheNextLowerKind) {
   EXPECT_EQ(TopAbs_SHAPE, ShapeAdaptor::GetChildType(TopoDS_Shape()));
 }
 
-TEST(ShapeAdaptorQuery, NodeAndSelectionKindsOfOcctKinds) {
+TEST(ShapeAdaptor_Query, NodeAndSelectionKindsOfOcctKinds) {
   for (int k = TopAbs_COMPOUND; k <= TopAbs_SHAPE; ++k)
     EXPECT_EQ(int(ShapeAdaptor::OccToShapeType(TopAbs_ShapeEnum(k))), k);
   struct Row {
@@ -308,7 +308,7 @@ TEST(ShapeAdaptorQuery, NodeAndSelectionKindsOfOcctKinds) {
   for (const Row& r : rows) EXPECT_EQ(int(ShapeAdaptor::ShapeEnumToSelectionItemType(r.kind)), r.item) << r.kind;
 }
 
-TEST(ShapeAdaptorQuery, CountsEveryOccurrenceWhileChildrenAreDistinct) {
+TEST(ShapeAdaptor_Query, CountsEveryOccurrenceWhileChildrenAreDistinct) {
   const TopoDS_Shape box = Box10x20x30();
   const struct {
     TopAbs_ShapeEnum kind;
@@ -327,7 +327,7 @@ TEST(ShapeAdaptorQuery, CountsEveryOccurrenceWhileChildrenAreDistinct) {
   EXPECT_THROW(ShapeAdaptor::GetChild(-1, box, TopAbs_FACE), Standard_OutOfRange);
 }
 
-TEST(ShapeAdaptorQuery, ChildRefPointsIntoTheParentsSharedData) {
+TEST(ShapeAdaptor_Query, ChildRefPointsIntoTheParentsSharedData) {
   TopoDS_Shape box = Box10x20x30();
   TopoDS_Shape solid = FirstOf(box, TopAbs_SOLID);
   TopoDS_Shape shell = FirstOf(solid, TopAbs_SHELL);
@@ -352,7 +352,7 @@ TEST(ShapeAdaptorQuery, ChildRefPointsIntoTheParentsSharedData) {
   EXPECT_EQ(nullptr, ShapeAdaptor::GetChildRef(solid, TopoDS_Shape(), 0));
 }
 
-TEST(ShapeAdaptorQuery, IsChildOfCompoundsIsDirectOtherwiseByExploration) {
+TEST(ShapeAdaptor_Query, IsChildOfCompoundsIsDirectOtherwiseByExploration) {
   BRep_Builder b;
   TopoDS_Compound outer, inner, nested;
   b.MakeCompound(outer);
@@ -372,7 +372,7 @@ TEST(ShapeAdaptorQuery, IsChildOfCompoundsIsDirectOtherwiseByExploration) {
   EXPECT_FALSE(ShapeAdaptor::IsChild(TopoDS_Shape(), box));
 }
 
-TEST(ShapeAdaptorQuery, FindEdgeAndFindParentFace) {
+TEST(ShapeAdaptor_Query, FindEdgeAndFindParentFace) {
   const TopoDS_Wire wire = BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), true).Wire();
   const TopoDS_Edge inWire = TopoDS::Edge(FirstOf(wire, TopAbs_EDGE));
   TopoDS_Edge found;
@@ -389,7 +389,7 @@ TEST(ShapeAdaptorQuery, FindEdgeAndFindParentFace) {
   EXPECT_TRUE(ShapeAdaptor::FindParentFace(box, TopoDS_Shape()).IsNull());
 }
 
-TEST(ShapeAdaptorQuery, SamenessOfSharedDataAndLocations) {
+TEST(ShapeAdaptor_Query, SamenessOfSharedDataAndLocations) {
   const TopoDS_Shape box = Box10x20x30();
   gp_Trsf a, b;
   a.SetTranslation(gp_Vec(1, 0, 0));
@@ -411,7 +411,7 @@ TEST(ShapeAdaptorQuery, SamenessOfSharedDataAndLocations) {
   EXPECT_FALSE(ShapeAdaptor::IsSameGeometry(box, TopoDS_Shape(), 1.0));
 }
 
-TEST(ShapeAdaptorQuery, LocationsFromAndToFrames) {
+TEST(ShapeAdaptor_Query, LocationsFromAndToFrames) {
   const Frame f = RotatedFrame(0.5, SMat(1, 2, 3));
   gp_Trsf l;
   l.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), 0.3);
@@ -441,7 +441,7 @@ TEST(ShapeAdaptorQuery, LocationsFromAndToFrames) {
   EXPECT_THROW(ShapeAdaptor::ToGlobal(mirrored, located), Standard_DomainError);
 }
 
-TEST(ShapeAdaptorQuery, ToleranceOfVerticesEdgesAndFacesOnly) {
+TEST(ShapeAdaptor_Query, ToleranceOfVerticesEdgesAndFacesOnly) {
   const TopoDS_Shape box = Box10x20x30();
   BRep_Builder b;
   TopoDS_Vertex v = TopoDS::Vertex(FirstOf(box, TopAbs_VERTEX));
@@ -458,7 +458,7 @@ TEST(ShapeAdaptorQuery, ToleranceOfVerticesEdgesAndFacesOnly) {
   EXPECT_DOUBLE_EQ(0.001, ShapeAdaptor::GetTolerance(TopoDS_Shape()));
 }
 
-TEST(ShapeAdaptorQuery, CheckStatusNames) {
+TEST(ShapeAdaptor_Query, CheckStatusNames) {
   const struct {
     int status;
     const char* text;
@@ -472,7 +472,7 @@ TEST(ShapeAdaptorQuery, CheckStatusNames) {
 
 // ---- Points, boxes and sampling ------------------------------------------------------------------
 
-TEST(ShapeAdaptorPoints, EdgePointsFollowTheLocatedCurve) {
+TEST(ShapeAdaptor_Points, EdgePointsFollowTheLocatedCurve) {
   gp_Trsf shift;
   shift.SetTranslation(gp_Vec(0, 0, 7));
   const TopoDS_Edge edge =
@@ -500,7 +500,7 @@ TEST(ShapeAdaptorPoints, EdgePointsFollowTheLocatedCurve) {
   EXPECT_EQ(0, none.GetSize());
 }
 
-TEST(ShapeAdaptorSampling, SampleWireSamplesEveryEdgeInOrder) {
+TEST(ShapeAdaptor_Sampling, SampleWireSamplesEveryEdgeInOrder) {
   const TopoDS_Wire wire =
       BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(3, 0, 0), gp_Pnt(3, 4, 0), gp_Pnt(0, 4, 0), true).Wire();
   int nEdges = -1, total = -1;
@@ -533,7 +533,7 @@ TEST(ShapeAdaptorSampling, SampleWireSamplesEveryEdgeInOrder) {
   delete[] sizes;
 }
 
-TEST(ShapeAdaptorPoints, ShapePointsAreVerticesThenEdgesThenBoundedFaces) {
+TEST(ShapeAdaptor_Points, ShapePointsAreVerticesThenEdgesThenBoundedFaces) {
   const TopoDS_Shape box = Box10x20x30();
   PointArray points;
   ShapeAdaptor::ToPointArray(box, points);
@@ -574,7 +574,7 @@ TEST(ShapeAdaptorPoints, ShapePointsAreVerticesThenEdgesThenBoundedFaces) {
   EXPECT_EQ(1, one.GetSize());
 }
 
-TEST(ShapeAdaptorPoints, FaceBoxesOnlyForBoundedSurfaces) {
+TEST(ShapeAdaptor_Points, FaceBoxesOnlyForBoundedSurfaces) {
   const TopoDS_Shape planeFace = FirstOf(Box10x20x30(), TopAbs_FACE);
   const TopoDS_Shape cylinderFace = FirstOf(BRepPrimAPI_MakeCylinder(1.0, 2.0).Shape(), TopAbs_FACE);
   for (const TopoDS_Shape* face : {&planeFace, &cylinderFace}) {
@@ -624,7 +624,7 @@ bool IsFaceOf(const TopoDS_Shape& shape, const TopoDS_Face& face) {
 
 }  // namespace
 
-TEST(ShapeAdaptorSurface, OnePatchPerFaceAndFacesThatOutliveTheCall) {
+TEST(ShapeAdaptor_Surface, OnePatchPerFaceAndFacesThatOutliveTheCall) {
   TopoDS_Shape box = Box10x20x30();
   SurfaceBase target;
   target.AddPatch(new Patch);  // emptied first
@@ -662,7 +662,7 @@ TEST(ShapeAdaptorSurface, OnePatchPerFaceAndFacesThatOutliveTheCall) {
   EXPECT_EQ(1, faceMap.GetCount());
 }
 
-TEST(ShapeAdaptorSurface, InvertedShapesComeOutTurnedOutward) {
+TEST(ShapeAdaptor_Surface, InvertedShapesComeOutTurnedOutward) {
   TopoDS_Shape inverted = BRepPrimAPI_MakeBox(2.0, 2.0, 2.0).Shape();
   TopoDS_ShellAdaptor::SwapSides(inverted);
   SurfaceBase target;
@@ -672,7 +672,7 @@ TEST(ShapeAdaptorSurface, InvertedShapesComeOutTurnedOutward) {
   EXPECT_NEAR(8.0, target.GetSignedVolume(), 1e-9);
 }
 
-TEST(ShapeAdaptorSurface, AFailingAssemblyLeavesTheTargetAsItWas) {
+TEST(ShapeAdaptor_Surface, AFailingAssemblyLeavesTheTargetAsItWas) {
   SurfaceBase target;
   ShapeAdaptor::ShapeToSurfaceTW(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape(), 0.5, target, nullptr);
   ASSERT_EQ(6, target.GetPatchCount());
@@ -702,7 +702,7 @@ TEST(ShapeAdaptor_ShapeToSurfaceTW, AFailingAssemblyRecordsNoDeletedPatch) {
   EXPECT_EQ(0, faceMap.GetCount());
 }
 
-TEST(ShapeAdaptorSurface, ARealFileBecomesOnePatchPerFace) {
+TEST(ShapeAdaptor_Surface, ARealFileBecomesOnePatchPerFace) {
   TopoDS_Shape shape;
   BRep_Builder b;
   ASSERT_TRUE(BRepTools::Read(shape, QV_OCCT_DATA_DIR "/occ/Motor-c.brep", b));

@@ -73,7 +73,7 @@ Handle(Geom_BSplineSurface) FlatBSpline() {
 
 }  // namespace
 
-TEST(SurfaceAdaptorTest, SurfaceTypeOfPrimitiveFaces) {
+TEST(SurfaceAdaptor, SurfaceTypeOfPrimitiveFaces) {
   struct Case {
     const char* name;
     TopoDS_Shape shape;
@@ -88,7 +88,7 @@ TEST(SurfaceAdaptorTest, SurfaceTypeOfPrimitiveFaces) {
     EXPECT_EQ(int(SurfaceAdaptor::GetSurfaceType(FirstFaceSurface(c.shape))), c.expected) << c.name;
 }
 
-TEST(SurfaceAdaptorTest, SurfaceTypeOfOtherClasses) {
+TEST(SurfaceAdaptor, SurfaceTypeOfOtherClasses) {
   const Handle(Geom_Surface) plane = new Geom_Plane(gp::XOY());
   TColgp_Array2OfPnt bezierPoles(1, 2, 1, 2);
   bezierPoles(1, 1) = gp_Pnt(0, 0, 0);
@@ -113,7 +113,7 @@ TEST(SurfaceAdaptorTest, SurfaceTypeOfOtherClasses) {
   for (const Case& c : cases) EXPECT_EQ(SurfaceAdaptor::GetSurfaceType(c.surface), c.expected) << c.name;
 }
 
-TEST(SurfaceAdaptorTest, SurfaceTypeOfEveryFaceOfARealFile) {
+TEST(SurfaceAdaptor, SurfaceTypeOfEveryFaceOfARealFile) {
   TopoDS_Shape shape;
   BRep_Builder builder;
   ASSERT_TRUE(BRepTools::Read(shape, (std::string(QV_OCCT_DATA_DIR) + "/occ/Motor-c.brep").c_str(), builder));
@@ -125,7 +125,7 @@ TEST(SurfaceAdaptorTest, SurfaceTypeOfEveryFaceOfARealFile) {
   EXPECT_GT(faces, 0);
 }
 
-TEST(SurfaceAdaptorTest, SampleGridRunsOverTheBoundsWithUOuter) {
+TEST(SurfaceAdaptor, SampleGridRunsOverTheBoundsWithUOuter) {
   const Handle(Geom_Surface) patch =
       new Geom_RectangularTrimmedSurface(new Geom_Plane(gp::XOY()), 0.0, 10.0, 0.0, 20.0);
   PointArray grid;
@@ -142,7 +142,7 @@ TEST(SurfaceAdaptorTest, SampleGridRunsOverTheBoundsWithUOuter) {
   EXPECT_EQ(none.GetSize(), 0);
 }
 
-TEST(SurfaceAdaptorTest, AnUnboundedSurfaceIsSampledOverLimitedBounds) {
+TEST(SurfaceAdaptor, AnUnboundedSurfaceIsSampledOverLimitedBounds) {
   // A plane from -10 to 10 in U and V, a cylinder unbounded upwards from z = 1 to 10 (each
   // unlimited bound becomes -10 or 10); the bounding sphere of the plane is finite.
   const struct {
@@ -168,7 +168,7 @@ TEST(SurfaceAdaptorTest, AnUnboundedSurfaceIsSampledOverLimitedBounds) {
   EXPECT_NEAR(sphere.radius, 10 * std::sqrt(2.0), 1e-9);
 }
 
-TEST(SurfaceAdaptorTest, BoundingSphereEnclosesTheGrid) {
+TEST(SurfaceAdaptor, BoundingSphereEnclosesTheGrid) {
   const Handle(Geom_Surface) torus = new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(1, 2, 3), gp::DZ()), 5.0, 1.0);
   QV::Sphere sphere;
   SurfaceAdaptor::GetBoundingSphere(torus, sphere);
@@ -179,7 +179,7 @@ TEST(SurfaceAdaptorTest, BoundingSphereEnclosesTheGrid) {
   EXPECT_GE(sphere.radius, 6.0 - 1e-9);
 }
 
-TEST(SurfaceAdaptorTest, ProjectionAndDistance) {
+TEST(SurfaceAdaptor, ProjectionAndDistance) {
   const Handle(Geom_Surface) sphere = Sphere(2.0);
   gp_Pnt foot;
   double uv[2] = {-1, -1};
@@ -195,7 +195,7 @@ TEST(SurfaceAdaptorTest, ProjectionAndDistance) {
   EXPECT_EQ(SurfaceAdaptor::GetPointDistance(Handle(Geom_Surface)(), SMat(0, 3, 0), f, uv), -1.0);
 }
 
-TEST(SurfaceAdaptorTest, ProjectCurveAndIsoCurves) {
+TEST(SurfaceAdaptor, ProjectCurveAndIsoCurves) {
   const Handle(Geom_Surface) plane = new Geom_Plane(gp::XOY());
   const Handle(Geom_Curve) segment = GC_MakeSegment(gp_Pnt(0, 0, 5), gp_Pnt(3, 4, 7)).Value().get();
   Handle(Geom_Curve) projected;
@@ -213,7 +213,7 @@ TEST(SurfaceAdaptorTest, ProjectCurveAndIsoCurves) {
   EXPECT_NEAR(iso->Value(0.0).Distance(gp_Pnt(2, 0, 3)), 0.0, 1e-12);
 }
 
-TEST(SurfaceAdaptorTest, NormalsOfPlanesSpheresAndPoles) {
+TEST(SurfaceAdaptor, NormalsOfPlanesSpheresAndPoles) {
   // A plane answers its axis, whatever the parameters.
   const Handle(Geom_Surface) tilted = new Geom_Plane(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 1));
   double n[3] = {0, 0, 0};
@@ -252,7 +252,7 @@ TEST(SurfaceAdaptorTest, NormalsOfPlanesSpheresAndPoles) {
   EXPECT_FALSE(SurfaceAdaptor::GetNormal(collapsed, apex, n));
 }
 
-TEST(SurfaceAdaptorTest, BoundsClosureAndDegeneratedNaturalEdges) {
+TEST(SurfaceAdaptor, BoundsClosureAndDegeneratedNaturalEdges) {
   const Handle(Geom_Surface) plane = new Geom_Plane(gp::XOY());
   const Handle(Geom_Surface) sphere = Sphere(2.0);
   const Handle(Geom_Surface) torus = new Geom_ToroidalSurface(gp::XOY(), 5.0, 1.0);
@@ -278,7 +278,7 @@ TEST(SurfaceAdaptorTest, BoundsClosureAndDegeneratedNaturalEdges) {
   EXPECT_FALSE(SurfaceAdaptor::IsNaturalEdgeDegenerated(torus, false, true));
 }
 
-TEST(SurfaceAdaptorTest, CoarseMeshOfACylinderPatch) {
+TEST(SurfaceAdaptor, CoarseMeshOfACylinderPatch) {
   const Handle(Geom_Surface) cylinder = new Geom_CylindricalSurface(gp::XOY(), 2.0);
   QV::Mesh mesh;
   SurfaceAdaptor::MakeMesh(cylinder, Range2D(0, kPi / 2, 0, 3), mesh);
@@ -301,7 +301,7 @@ TEST(SurfaceAdaptorTest, CoarseMeshOfACylinderPatch) {
   EXPECT_EQ(untouched.GetSimplexCount(), 0);
 }
 
-TEST(SurfaceAdaptorTest, LocationCodes) {
+TEST(SurfaceAdaptor, LocationCodes) {
   const std::pair<int, int> mirror[] = {{2, 7}, {7, 2}, {5, 5}, {4, 4}, {0, 0}};
   for (const auto& m : mirror) EXPECT_EQ(SurfaceAdaptor::MirrorLocation(m.first), m.second) << m.first;
 

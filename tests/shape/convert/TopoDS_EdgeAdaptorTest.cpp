@@ -5,6 +5,7 @@
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
@@ -13,18 +14,22 @@
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Standard_ConstructionError.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Trsf.hxx>
 
+#include "OcctDataFiles.h"
 #include "host/linalg/SMat.h"
 #include "shape/convert/TopoDS_EdgeAdaptor.h"
 #include "shape/convert/TopoDS_FaceAdaptor.h"
@@ -84,7 +89,7 @@ int RepresentationCount(const TopoDS_Edge& e) {
 
 // ---- Curve, range and ends -----------------------------------------------------------------------
 
-TEST(TopoDS_EdgeAdaptorCurve, LocatedAndLocalCurvesAndRange) {
+TEST(TopoDS_EdgeAdaptor_Curve, LocatedAndLocalCurvesAndRange) {
   gp_Trsf shift;
   shift.SetTranslation(gp_Vec(0, 0, 5));
   const TopoDS_Edge edge = TopoDS::Edge(LineEdge(2.0, 7.0).Moved(TopLoc_Location(shift)));
@@ -107,7 +112,7 @@ TEST(TopoDS_EdgeAdaptorCurve, LocatedAndLocalCurvesAndRange) {
   EXPECT_TRUE(rep->IsCurve3D());
 }
 
-TEST(TopoDS_EdgeAdaptorCurve, Get3DCurveWithoutOneAnswersTheLastRangedRepresentation) {
+TEST(TopoDS_EdgeAdaptor_Curve, Get3DCurveWithoutOneAnswersTheLastRangedRepresentation) {
   const TopoDS_Shape box = BRepPrimAPI_MakeBox(1, 1, 1).Shape();
   TopoDS_Edge edge = ZAxisEdge(box);
   TopoDS_EdgeAdaptor::Remove3DCurves(edge);
@@ -123,7 +128,7 @@ TEST(TopoDS_EdgeAdaptorCurve, Get3DCurveWithoutOneAnswersTheLastRangedRepresenta
   EXPECT_TRUE(TopoDS_EdgeAdaptor::Get3DCurve(bare).IsNull());
 }
 
-TEST(TopoDS_EdgeAdaptorEnds, EndsFollowTheOrientationAndTangentsTheCurve) {
+TEST(TopoDS_EdgeAdaptor_Ends, EndsFollowTheOrientationAndTangentsTheCurve) {
   const TopoDS_Edge forward = Segment(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
   const TopoDS_Edge reversed = TopoDS::Edge(forward.Reversed());
   const struct {
@@ -159,7 +164,7 @@ TEST(TopoDS_EdgeAdaptorEnds, EndsFollowTheOrientationAndTangentsTheCurve) {
   EXPECT_EQ(0.0, TopoDS_EdgeAdaptor::GetChordLength(bare));
 }
 
-TEST(TopoDS_EdgeAdaptorEnds, ChordAndSizeEstimate) {
+TEST(TopoDS_EdgeAdaptor_Ends, ChordAndSizeEstimate) {
   Handle(Geom_TrimmedCurve) half = GC_MakeArcOfCircle(gp_Circ(gp_Ax2(), 1.0), 0.0, M_PI, true).Value();
   const TopoDS_Edge arc = BRepBuilderAPI_MakeEdge(half).Edge();
   const struct {
@@ -181,7 +186,7 @@ TEST(TopoDS_EdgeAdaptorEnds, ChordAndSizeEstimate) {
 
 // ---- Vertices ------------------------------------------------------------------------------------
 
-TEST(TopoDS_EdgeAdaptorVertices, TheThreeWaysToAnEndVertex) {
+TEST(TopoDS_EdgeAdaptor_Vertices, TheThreeWaysToAnEndVertex) {
   gp_Trsf shift;
   shift.SetTranslation(gp_Vec(0, 0, 1));
   const TopoDS_Edge plain = Segment(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
@@ -217,7 +222,7 @@ TEST(TopoDS_EdgeAdaptorVertices, TheThreeWaysToAnEndVertex) {
   EXPECT_EQ(nullptr, TopoDS_EdgeAdaptor::GetVertexRef(bare, 0));
 }
 
-TEST(TopoDS_EdgeAdaptorVertices, ParametersFromVertices) {
+TEST(TopoDS_EdgeAdaptor_Vertices, ParametersFromVertices) {
   const TopoDS_Edge edge = LineEdge(2.0, 7.0);
   EXPECT_NEAR(2.0, TopoDS_EdgeAdaptor::GetParamFromVertex(edge, 0), 1e-9);
   EXPECT_NEAR(7.0, TopoDS_EdgeAdaptor::GetParamFromVertex(edge, 1), 1e-9);
@@ -242,7 +247,7 @@ TEST(TopoDS_EdgeAdaptorVertices, ParametersFromVertices) {
 
 // ---- P-curves ------------------------------------------------------------------------------------
 
-TEST(TopoDS_EdgeAdaptorPCurves, FindsTestsAndReRangesThePCurveOfAFace) {
+TEST(TopoDS_EdgeAdaptor_PCurves, FindsTestsAndReRangesThePCurveOfAFace) {
   const TopoDS_Shape box = BRepPrimAPI_MakeBox(1, 1, 1).Shape();
   TopoDS_Edge edge = ZAxisEdge(box);
   TopTools_IndexedDataMapOfShapeListOfShape map;
@@ -281,7 +286,7 @@ TEST(TopoDS_EdgeAdaptorPCurves, FindsTestsAndReRangesThePCurveOfAFace) {
   EXPECT_DOUBLE_EQ(0.25, rep->First());
 }
 
-TEST(TopoDS_EdgeAdaptorPCurves, RemovingTheSecondPCurveKeepsTheFirstFacesRepresentation) {
+TEST(TopoDS_EdgeAdaptor_PCurves, RemovingTheSecondPCurveKeepsTheFirstFacesRepresentation) {
   const TopoDS_Shape box = BRepPrimAPI_MakeBox(1, 1, 1).Shape();
   TopoDS_Edge edge = ZAxisEdge(box);
   TopTools_IndexedDataMapOfShapeListOfShape map;
@@ -300,7 +305,7 @@ TEST(TopoDS_EdgeAdaptorPCurves, RemovingTheSecondPCurveKeepsTheFirstFacesReprese
   EXPECT_FALSE(TopoDS_EdgeAdaptor::GetCurve(edge).IsNull());
 }
 
-TEST(TopoDS_EdgeAdaptorPCurves, ASeamCarriesBothPCurvesInOneRepresentation) {
+TEST(TopoDS_EdgeAdaptor_PCurves, ASeamCarriesBothPCurvesInOneRepresentation) {
   const TopoDS_Shape cylinder = BRepPrimAPI_MakeCylinder(1.0, 2.0).Shape();
   TopoDS_Edge seam = SeamOf(cylinder);
   ASSERT_FALSE(seam.IsNull());
@@ -317,7 +322,7 @@ TEST(TopoDS_EdgeAdaptorPCurves, ASeamCarriesBothPCurvesInOneRepresentation) {
 
 // ---- Tests ---------------------------------------------------------------------------------------
 
-TEST(TopoDS_EdgeAdaptorTests, ZeroLengthAndDegenerated) {
+TEST(TopoDS_EdgeAdaptor, ZeroLengthAndDegenerated) {
   EXPECT_FALSE(TopoDS_EdgeAdaptor::IsZeroLength(FullCircle(1.0), 1e9));
   // A full circle on two vertices at one point, as MakeEdge makes it, is not short either; an arc
   // of the same circle is as long as its chord.
@@ -347,7 +352,7 @@ TEST(TopoDS_EdgeAdaptorTests, ZeroLengthAndDegenerated) {
   EXPECT_FALSE(TopoDS_EdgeAdaptor::IsDegenerated(edge));
 }
 
-TEST(TopoDS_EdgeAdaptorTests, GeometricSameness) {
+TEST(TopoDS_EdgeAdaptor, GeometricSameness) {
   const TopoDS_Edge e = Segment(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
   Handle(Geom_TrimmedCurve) arc = GC_MakeArcOfCircle(gp_Pnt(0, 0, 0), gp_Pnt(5, 1, 0), gp_Pnt(10, 0, 0)).Value();
   gp_Trsf far;
@@ -371,7 +376,7 @@ TEST(TopoDS_EdgeAdaptorTests, GeometricSameness) {
 
 // ---- Adjacent faces ------------------------------------------------------------------------------
 
-TEST(TopoDS_EdgeAdaptorFaces, DistinctFacesOfAnEdge) {
+TEST(TopoDS_EdgeAdaptor_Faces, DistinctFacesOfAnEdge) {
   const TopoDS_Shape box = BRepPrimAPI_MakeBox(1, 1, 1).Shape();
   const TopoDS_Shape cylinder = BRepPrimAPI_MakeCylinder(1.0, 2.0).Shape();
   const struct {
@@ -399,7 +404,7 @@ TEST(TopoDS_EdgeAdaptorFaces, DistinctFacesOfAnEdge) {
   }
 }
 
-TEST(TopoDS_EdgeAdaptorFaces, UVAndNormalsOfTheAdjacentFaces) {
+TEST(TopoDS_EdgeAdaptor_Faces, UVAndNormalsOfTheAdjacentFaces) {
   // The box edge on the Z axis lies between the faces x = 0 and y = 0, whose outward normals are
   // -X and -Y.
   const TopoDS_Shape box = BRepPrimAPI_MakeBox(2, 3, 4).Shape();
@@ -430,7 +435,7 @@ TEST(TopoDS_EdgeAdaptorFaces, UVAndNormalsOfTheAdjacentFaces) {
 
 // ---- Construction and changes --------------------------------------------------------------------
 
-TEST(TopoDS_EdgeAdaptorMake, AnUnboundedLineIsTrimmedWithVerticesAtItsEnds) {
+TEST(TopoDS_EdgeAdaptor_Make, AnUnboundedLineIsTrimmedWithVerticesAtItsEnds) {
   Handle(Geom_Curve) line = new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 0));
   TopoDS_Edge edge;
   TopoDS_EdgeAdaptor::MakeEdge(line, edge);
@@ -459,7 +464,7 @@ TEST(TopoDS_EdgeAdaptorMake, AnUnboundedLineIsTrimmedWithVerticesAtItsEnds) {
   EXPECT_TRUE(untouched.IsNull());
 }
 
-TEST(TopoDS_EdgeAdaptorMake, AFullCircleKeepsItsVertexParametersInsideTheRange) {
+TEST(TopoDS_EdgeAdaptor_Make, AFullCircleKeepsItsVertexParametersInsideTheRange) {
   Handle(Geom_Curve) circle = new Geom_Circle(gp_Ax2(), 2.0);
   TopoDS_Edge edge;
   BRep_Builder().MakeEdge(edge);
@@ -474,7 +479,7 @@ TEST(TopoDS_EdgeAdaptorMake, AFullCircleKeepsItsVertexParametersInsideTheRange) 
   EXPECT_NEAR(2 * M_PI, r.upper, 1e-12);
 }
 
-TEST(TopoDS_EdgeAdaptorChange, SetLimitMovesRangeAndVertex) {
+TEST(TopoDS_EdgeAdaptor_Change, SetLimitMovesRangeAndVertex) {
   TopoDS_Edge edge = LineEdge(0.0, 10.0);
   ASSERT_TRUE(TopoDS_EdgeAdaptor::SetLimit(edge, 1, 5.0, true));
   Range r = TopoDS_EdgeAdaptor::GetRange(edge);
@@ -497,7 +502,7 @@ TEST(TopoDS_EdgeAdaptorChange, SetLimitMovesRangeAndVertex) {
   EXPECT_FALSE(TopoDS_EdgeAdaptor::SetLimit(bare, 0, 0.0, true));
 }
 
-TEST(TopoDS_EdgeAdaptorChange, SetLimitMakesAMissingVertexEvenOnAFrozenEdge) {
+TEST(TopoDS_EdgeAdaptor_Change, SetLimitMakesAMissingVertexEvenOnAFrozenEdge) {
   TopoDS_Edge edge = LineEdge(0.0, 4.0);
   TopoDS_Vertex last = TopoDS_EdgeAdaptor::GetVertex(edge, (unsigned char)1);
   edge.TShape()->Free(true);
@@ -512,7 +517,7 @@ TEST(TopoDS_EdgeAdaptorChange, SetLimitMakesAMissingVertexEvenOnAFrozenEdge) {
   ExpectPoint(gp_Pnt(3, 0, 0), VertexPoint(made));
 }
 
-TEST(TopoDS_EdgeAdaptorChange, SetRangeAndUpdatesFromVertices) {
+TEST(TopoDS_EdgeAdaptor_Change, SetRangeAndUpdatesFromVertices) {
   TopoDS_Edge edge = LineEdge(0.0, 10.0);
   const bool both[2] = {true, true};
   EXPECT_FALSE(TopoDS_EdgeAdaptor::SetRange(edge, Range(), both));
@@ -545,7 +550,7 @@ TEST(TopoDS_EdgeAdaptorChange, SetRangeAndUpdatesFromVertices) {
   EXPECT_FALSE(TopoDS_EdgeAdaptor::SetRange(bare, Range(0, 1), both));
 }
 
-TEST(TopoDS_EdgeAdaptorChange, UpdateVerticesSkipsAMissingEnd) {
+TEST(TopoDS_EdgeAdaptor_Change, UpdateVerticesSkipsAMissingEnd) {
   TopoDS_Edge edge = LineEdge(0.0, 4.0);
   TopoDS_Vertex first = TopoDS_EdgeAdaptor::GetVertex(edge, (unsigned char)0);
   edge.TShape()->Free(true);
@@ -612,9 +617,132 @@ INSTANTIATE_TEST_SUITE_P(Orientations, TopoDS_EdgeAdaptor_ReversedEnds,
                            return std::string(info.param == TopAbs_FORWARD ? "Forward" : "Reversed");
                          });
 
+// ---- Ranges from vertices on closed and short curves ---------------------------------------------
+
+namespace {
+
+Handle(Geom_Circle) CircleOfRadius2() { return new Geom_Circle(gp_Ax2(), 2.0); }
+
+gp_Pnt OnCircleOfRadius2(double angle) { return gp_Pnt(2 * std::cos(angle), 2 * std::sin(angle), 0); }
+
+// A straight Bezier segment from the origin along X, of parameters 0 .. 1.
+Handle(Geom_BezierCurve) StraightBezier(double length) {
+  TColgp_Array1OfPnt poles(1, 2);
+  poles(1) = gp_Pnt(0, 0, 0);
+  poles(2) = gp_Pnt(length, 0, 0);
+  return new Geom_BezierCurve(poles);
+}
+
+TopoDS_Edge FullTurnOfATrimmedCircle() {
+  TopoDS_Edge edge;
+  TopoDS_EdgeAdaptor::MakeEdge(new Geom_TrimmedCurve(CircleOfRadius2(), M_PI / 2, 5 * M_PI / 2), edge);
+  return edge;
+}
+
+}  // namespace
+
+TEST(TopoDS_EdgeAdaptor_VertexRange, AnEdgeWhoseVerticesSitAtItsEndsKeepsItsRange) {
+  // Where the curve meets itself the vertex parameter is the one at the edge's own end, and a
+  // short edge's vertices are not drawn to the curve's start.
+  const struct {
+    const char* name;
+    TopoDS_Edge edge;
+  } cases[] = {
+      {"arc ending at the circle's period", BRepBuilderAPI_MakeEdge(CircleOfRadius2(), 5 * M_PI / 3, 2 * M_PI).Edge()},
+      {"arc running past the period", BRepBuilderAPI_MakeEdge(CircleOfRadius2(), 3 * M_PI / 2, 5 * M_PI / 2).Edge()},
+      {"full turn of a trimmed circle", FullTurnOfATrimmedCircle()},
+      {"B-spline edge of 0.005", BRepBuilderAPI_MakeEdge(StraightBezier(0.005)).Edge()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TopoDS_Edge edge = c.edge;
+    ASSERT_TRUE(BRepCheck_Analyzer(edge).IsValid());
+    const Range before = TopoDS_EdgeAdaptor::GetRange(edge);
+    const Range fromVertices = TopoDS_EdgeAdaptor::GetRangeFromVertices(edge);
+    EXPECT_NEAR(before.lower, fromVertices.lower, 1e-12);
+    EXPECT_NEAR(before.upper, fromVertices.upper, 1e-12);
+    EXPECT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveLimit(edge, 1));
+    EXPECT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveLimit(edge, 0));
+    EXPECT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveRange(edge));
+    EXPECT_NEAR(before.lower, TopoDS_EdgeAdaptor::GetRange(edge).lower, 1e-12);
+    EXPECT_NEAR(before.upper, TopoDS_EdgeAdaptor::GetRange(edge).upper, 1e-12);
+    EXPECT_TRUE(BRepCheck_Analyzer(edge).IsValid());
+  }
+}
+
+TEST(TopoDS_EdgeAdaptor_VertexRange, VerticesMovedRoundACircleGiveTheArcBetweenThem) {
+  TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(CircleOfRadius2(), 0.0, M_PI / 2).Edge();
+  BRep_Builder b;
+  const auto moveVertex = [&](int end, double angle) {
+    b.UpdateVertex(*TopoDS_EdgeAdaptor::GetVertexRef(edge, end), OnCircleOfRadius2(angle), 1e-7);
+  };
+  // The arc from each vertex counter-clockwise to the other, whatever side of the seam they lie.
+  const auto expectArc = [&](double from, double to) {
+    const Range r = TopoDS_EdgeAdaptor::GetRange(edge);
+    EXPECT_NEAR(std::fmod(to - from + 4 * M_PI, 2 * M_PI), r.upper - r.lower, 1e-9);
+    const Handle(Geom_Curve) c = TopoDS_EdgeAdaptor::GetCurve(edge);
+    ExpectPoint(OnCircleOfRadius2(from), c->Value(r.lower), 1e-9);
+    ExpectPoint(OnCircleOfRadius2(to), c->Value(r.upper), 1e-9);
+    EXPECT_TRUE(BRepCheck_Analyzer(edge).IsValid());
+  };
+  moveVertex(1, 3 * M_PI / 2);
+  ASSERT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveLimit(edge, 1));
+  expectArc(0.0, 3 * M_PI / 2);
+  // The start moved past the end's angle: the arc runs through the seam.
+  moveVertex(0, 7 * M_PI / 4);
+  ASSERT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveLimit(edge, 0));
+  expectArc(7 * M_PI / 4, 3 * M_PI / 2);
+  // Both moved at once.
+  moveVertex(0, M_PI);
+  moveVertex(1, 5 * M_PI / 4);
+  ASSERT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveRange(edge));
+  expectArc(M_PI, 5 * M_PI / 4);
+}
+
+TEST(TopoDS_EdgeAdaptor_VertexRange, ARefusedRangeLeavesTheEdgeAsItWas) {
+  // The upper limit lies beyond the Bezier curve's own range: the lower one is not set either.
+  TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(StraightBezier(10.0), 0.0, 0.3).Edge();
+  const bool both[2] = {true, true};
+  EXPECT_FALSE(TopoDS_EdgeAdaptor::SetRange(edge, Range(0.5, 2.0), both));
+  EXPECT_DOUBLE_EQ(0.0, TopoDS_EdgeAdaptor::GetRange(edge).lower);
+  EXPECT_DOUBLE_EQ(0.3, TopoDS_EdgeAdaptor::GetRange(edge).upper);
+  ExpectPoint(gp_Pnt(0, 0, 0), VertexPoint(*TopoDS_EdgeAdaptor::GetVertexRef(edge, 0)));
+  EXPECT_TRUE(BRepCheck_Analyzer(edge).IsValid());
+
+  // A circle is defined at every parameter: a limit past 2 pi is a limit like any other.
+  TopoDS_Edge arc = BRepBuilderAPI_MakeEdge(CircleOfRadius2(), 3 * M_PI / 2, 2 * M_PI).Edge();
+  ASSERT_TRUE(TopoDS_EdgeAdaptor::SetLimit(arc, 1, 5 * M_PI / 2, true));
+  EXPECT_DOUBLE_EQ(5 * M_PI / 2, TopoDS_EdgeAdaptor::GetRange(arc).upper);
+  ExpectPoint(gp_Pnt(0, 2, 0), VertexPoint(*TopoDS_EdgeAdaptor::GetVertexRef(arc, 1)), 1e-12);
+  EXPECT_TRUE(BRepCheck_Analyzer(arc).IsValid());
+}
+
+TEST(TopoDS_EdgeAdaptor_VertexRange, EveryEdgeOfTheDataFilesKeepsItsRange) {
+  // Ranges updated from the vertices of shapes read as they are: nothing to change, and every
+  // shape as valid as it was.
+  int edges = 0;
+  for (const qvtest::DataFile& file : qvtest::ReadableDataFiles()) {
+    const bool valid = BRepCheck_Analyzer(file.shape).IsValid();
+    TopTools_IndexedMapOfShape map;
+    TopExp::MapShapes(file.shape, TopAbs_EDGE, map);
+    for (int i = 1; i <= map.Extent(); ++i) {
+      TopoDS_Edge edge = TopoDS::Edge(map(i));
+      if (TopoDS_EdgeAdaptor::GetCurve(edge).IsNull()) continue;
+      ++edges;
+      const Range before = TopoDS_EdgeAdaptor::GetRange(edge);
+      const std::string name = file.name + " edge " + std::to_string(i);
+      EXPECT_TRUE(TopoDS_EdgeAdaptor::UpdateCurveRange(edge)) << name;
+      EXPECT_NEAR(before.lower, TopoDS_EdgeAdaptor::GetRange(edge).lower, 1e-12) << name;
+      EXPECT_NEAR(before.upper, TopoDS_EdgeAdaptor::GetRange(edge).upper, 1e-12) << name;
+    }
+    EXPECT_EQ(valid, BRepCheck_Analyzer(file.shape).IsValid()) << file.name;
+  }
+  EXPECT_GT(edges, 7000);
+}
+
 // ---- Sampling ------------------------------------------------------------------------------------
 
-TEST(TopoDS_EdgeAdaptorSampling, SamplesAreThePointsInOrderAndTheLengthIsAdded) {
+TEST(TopoDS_EdgeAdaptor_Sampling, SamplesAreThePointsInOrderAndTheLengthIsAdded) {
   int n = -1;
   double length = 5.0;
   double* xyz = TopoDS_EdgeAdaptor::SampleEdge(Segment(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0)), 0.01, n, &length);

@@ -223,7 +223,7 @@ std::vector<int> AllPairsWeld(const Handle(Poly_Triangulation) & t, double tol) 
 
 // ---- Face queries --------------------------------------------------------------------------
 
-TEST(TopoDS_FaceAdaptorTest, PointsAndNormalsFollowLocationAndOrientation) {
+TEST(TopoDS_FaceAdaptor, PointsAndNormalsFollowLocationAndOrientation) {
   // The unit square of XOY, placed by a rotation and a move: the surface point (1, 0) lands at
   // (10, 1, 0), and the plane's normal Z stays Z.
   const TopoDS_Face base = BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), 0, 1, 0, 1).Face();
@@ -261,7 +261,7 @@ TEST(TopoDS_FaceAdaptorTest, PointsAndNormalsFollowLocationAndOrientation) {
   EXPECT_NEAR(n.Y(), 1.0, 1e-12);
 }
 
-TEST(TopoDS_FaceAdaptorTest, RelativePositionsUseTheSurfaceBounds) {
+TEST(TopoDS_FaceAdaptor, RelativePositionsUseTheSurfaceBounds) {
   // Sphere bounds: u in [0, 2 pi], v in [-pi/2, pi/2]; the middle is u = pi on the equator.
   const TopoDS_Face sphere = Faces(BRepPrimAPI_MakeSphere(2.0).Shape())[0];
   const TopoDS_Face placed = TopoDS::Face(sphere.Moved(TopLoc_Location(Placement())));
@@ -276,7 +276,7 @@ TEST(TopoDS_FaceAdaptorTest, RelativePositionsUseTheSurfaceBounds) {
   EXPECT_TRUE(Near(p, gp_Pnt(10, 0, 2)));
 }
 
-TEST(TopoDS_FaceAdaptorTest, UVOfPointsEdgesAndVertices) {
+TEST(TopoDS_FaceAdaptor, UVOfPointsEdgesAndVertices) {
   const TopoDS_Face side = TopoDS::Face(CylinderSide().Moved(TopLoc_Location(Placement())));
   gp_Pnt p;
   TopoDS_FaceAdaptor::GetPoint(side, 1.0, 3.0, p);
@@ -325,7 +325,7 @@ TEST(TopoDS_FaceAdaptorTest, UVOfPointsEdgesAndVertices) {
   EXPECT_EQ(TopoDS_FaceAdaptor::GetPointUV(TopoDS_Face(), gp_Pnt(1, 2, 3)).Y(), -1e307);
 }
 
-TEST(TopoDS_FaceAdaptorTest, QueriesOnAFaceWithoutSurfaceWriteNothing) {
+TEST(TopoDS_FaceAdaptor, QueriesOnAFaceWithoutSurfaceWriteNothing) {
   TopoDS_Face bare;
   BRep_Builder().MakeFace(bare);
   const TopoDS_Face faces[2] = {TopoDS_Face(), bare};
@@ -349,7 +349,7 @@ TEST(TopoDS_FaceAdaptorTest, QueriesOnAFaceWithoutSurfaceWriteNothing) {
   }
 }
 
-TEST(TopoDS_FaceAdaptorTest, FindWireAmongTheFaceWires) {
+TEST(TopoDS_FaceAdaptor, FindWireAmongTheFaceWires) {
   // A square face with a square hole: two wires.
   const TopoDS_Wire outer =
       BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(4, 0, 0), gp_Pnt(4, 4, 0), gp_Pnt(0, 4, 0), Standard_True)
@@ -368,7 +368,7 @@ TEST(TopoDS_FaceAdaptorTest, FindWireAmongTheFaceWires) {
   EXPECT_EQ(TopoDS_FaceAdaptor::FindWire(face, other), -1);
 }
 
-TEST(TopoDS_FaceAdaptorTest, InfiniteFaces) {
+TEST(TopoDS_FaceAdaptor, InfiniteFaces) {
   TColgp_Array2OfPnt poles(1, 2, 1, 2);
   poles(1, 1) = gp_Pnt(0, 0, 0);
   poles(1, 2) = gp_Pnt(0, 1, 0);
@@ -392,7 +392,7 @@ TEST(TopoDS_FaceAdaptorTest, InfiniteFaces) {
   for (const Case& c : cases) EXPECT_EQ(TopoDS_FaceAdaptor::IsInfinite(c.face), c.expected) << c.name;
 }
 
-TEST(TopoDS_FaceAdaptorTest, VertexOnSurfaceChecksItsSurfaceParameters) {
+TEST(TopoDS_FaceAdaptor, VertexOnSurfaceChecksItsSurfaceParameters) {
   // A located box face and a vertex with a point representation on its surface: parameters
   // that give the vertex's point pass, others fail.
   const TopoDS_Face face =
@@ -416,7 +416,7 @@ TEST(TopoDS_FaceAdaptorTest, VertexOnSurfaceChecksItsSurfaceParameters) {
     EXPECT_TRUE(TopoDS_FaceAdaptor::IsVertexOnSurface(face, TopoDS::Vertex(ex.Current())));
 }
 
-TEST(TopoDS_FaceAdaptorTest, FacesOnElementarySurfaces) {
+TEST(TopoDS_FaceAdaptor, FacesOnElementarySurfaces) {
   const gp_Ax3 axis(gp_Pnt(1, 2, 3), gp::DX());
   const TopoDS_Face cylinder = TopoDS_FaceAdaptor::MakeCylindricalFace(gp_Cylinder(axis, 2.5));
   const TopoDS_Face cone = TopoDS_FaceAdaptor::MakeConicalFace(gp_Cone(axis, 0.3, 1.0));
@@ -440,7 +440,7 @@ TEST(TopoDS_FaceAdaptorTest, FacesOnElementarySurfaces) {
   EXPECT_TRUE(Near(s->Location(), gp_Pnt(1, 2, 3)));
 }
 
-TEST(TopoDS_FaceAdaptorTest, DumpMeshCoversTheFaceBoundsWhereTheFaceIs) {
+TEST(TopoDS_FaceAdaptor, DumpMeshCoversTheFaceBoundsWhereTheFaceIs) {
   // A quarter cylinder lifted by 10: the dump grid spans u in [0, pi/2], v in [0, 3] there.
   gp_Trsf lift;
   lift.SetTranslation(gp_Vec(0, 0, 10));
@@ -465,9 +465,25 @@ TEST(TopoDS_FaceAdaptorTest, DumpMeshCoversTheFaceBoundsWhereTheFaceIs) {
   EXPECT_NEAR(yMin, 0.0, 1e-9);
 }
 
+TEST(TopoDS_FaceAdaptor, DumpMeshOfAFaceWithoutWiresStaysNearTheOrigin) {
+  // The whole cylinder is unbounded along its axis: the grid runs over v in [-10, 10] there.
+  Mesh mesh;
+  TopoDS_FaceAdaptor::MakeDumpMesh(TopoDS_FaceAdaptor::MakeCylindricalFace(gp_Cylinder(gp::XOY(), 2.0)), mesh);
+  ASSERT_EQ(mesh.GetVertexCount(), 121);
+  double zMin = 1e300, zMax = -1e300;
+  for (int i = 0; i < mesh.GetVertexCount(); ++i) {
+    const SMat& p = mesh.GetVertex(i)->GetPoint();
+    EXPECT_NEAR(std::hypot(p[0], p[1]), 2.0, 1e-12);
+    zMin = std::min(zMin, p[2]);
+    zMax = std::max(zMax, p[2]);
+  }
+  EXPECT_DOUBLE_EQ(zMin, -10.0);
+  EXPECT_DOUBLE_EQ(zMax, 10.0);
+}
+
 // ---- Wires ---------------------------------------------------------------------------------
 
-TEST(TopoDS_FaceAdaptorTest, WiresOfAFaceInExplorationOrder) {
+TEST(TopoDS_FaceAdaptor, WiresOfAFaceInExplorationOrder) {
   const TopoDS_Face face = Faces(BRepPrimAPI_MakeBox(1, 2, 3).Shape())[0];
   TopoDS_FaceAdaptor::XWireArray wires;
   TopoDS_FaceAdaptor::GetWires(face, wires);
@@ -480,7 +496,7 @@ TEST(TopoDS_FaceAdaptorTest, WiresOfAFaceInExplorationOrder) {
   EXPECT_EQ(TopoDS_FaceAdaptor::GetEdgeCount(TopoDS::Wire(TopExp_Explorer(face, TopAbs_WIRE).Current())), 4);
 }
 
-TEST(TopoDS_FaceAdaptorTest, SeamPairs) {
+TEST(TopoDS_FaceAdaptor, SeamPairs) {
   const TopoDS_Face side = CylinderSide();
   TopoDS_FaceAdaptor::XWireArray wires;
   TopoDS_FaceAdaptor::GetWires(side, wires);
@@ -495,7 +511,7 @@ TEST(TopoDS_FaceAdaptorTest, SeamPairs) {
   EXPECT_EQ(TopoDS_FaceAdaptor::FindSeamPair(wires[0]), NPair(-1, -1));
 }
 
-TEST(TopoDS_FaceAdaptorTest, PrepareWiresSplitsSeamsAndDropsDegeneratedEdges) {
+TEST(TopoDS_FaceAdaptor, PrepareWiresSplitsSeamsAndDropsDegeneratedEdges) {
   struct Case {
     const char* name;
     TopoDS_Face face;
@@ -535,7 +551,7 @@ TEST(TopoDS_FaceAdaptorTest, PrepareWiresSplitsSeamsAndDropsDegeneratedEdges) {
   EXPECT_NEAR(std::fabs(heights[0] - heights[1]), 5.0, 1e-9);
 }
 
-TEST(TopoDS_FaceAdaptorTest, SplitAtSeamKeepsFirstAndLastChain) {
+TEST(TopoDS_FaceAdaptor, SplitAtSeamKeepsFirstAndLastChain) {
   // A seam (1,0)-(1,1) walked there and back inside a wire; once it is gone, three chains are
   // left: (0,0)-(1,0); (1,1)-(3,1)-(3,0)-(2,0); (1,1)-(0,1). The first and the last remain.
   const TopoDS_Edge seam = Segment(1, 0, 1, 1);
@@ -579,7 +595,7 @@ TEST(TopoDS_FaceAdaptorTest, SplitAtSeamKeepsFirstAndLastChain) {
   EXPECT_EQ(oneChain.GetCount(), 2);
 }
 
-TEST(TopoDS_FaceAdaptorTest, ChainsJoinEdgesInAnyOrder) {
+TEST(TopoDS_FaceAdaptor, ChainsJoinEdgesInAnyOrder) {
   // The four sides of a unit square, 0 bottom, 1 right, 2 top, 3 left, each running on.
   const TopoDS_Edge sides[4] = {Segment(0, 0, 1, 0), Segment(1, 0, 1, 1), Segment(1, 1, 0, 1), Segment(0, 1, 0, 0)};
   struct Case {
@@ -625,7 +641,7 @@ TEST(TopoDS_FaceAdaptorTest, ChainsJoinEdgesInAnyOrder) {
   EXPECT_EQ(TopoDS_FaceAdaptor::FindChainByEnd(p, 0, TopoDS_FaceAdaptor::XWireList()), nullptr);
 }
 
-TEST(TopoDS_FaceAdaptorTest, StartPointsFollowTheEdgeDirection) {
+TEST(TopoDS_FaceAdaptor, StartPointsFollowTheEdgeDirection) {
   XWire w;
   const TopoDS_Edge e = Segment(0, 0, 2, 0);
   w.Add(e);
@@ -674,7 +690,7 @@ TEST(TopoDS_FaceAdaptor_Weld, TheGridGivesTheWeldsOfComparingEveryPair) {
   EXPECT_LT(welded, 2600);
 }
 
-TEST(TopoDS_FaceAdaptorTest, InsertSortedKeepsOrderAndPlacesAfterEquals) {
+TEST(TopoDS_FaceAdaptor, InsertSortedKeepsOrderAndPlacesAfterEquals) {
   std::vector<double> sorted;
   struct Step {
     double value;
@@ -684,7 +700,7 @@ TEST(TopoDS_FaceAdaptorTest, InsertSortedKeepsOrderAndPlacesAfterEquals) {
   EXPECT_EQ(sorted, (std::vector<double>{0.0, 0.2, 0.5, 0.5, 0.9, 1.0}));
 }
 
-TEST(TopoDS_FaceAdaptorTest, WeldSeamNodesPairsOppositeSidesOrComparesAll) {
+TEST(TopoDS_FaceAdaptor, WeldSeamNodesPairsOppositeSidesOrComparesAll) {
   // Nodes 1-3 on the right side going up, 4-6 on the left side going down; 4 and 6 lie on 3 and 1,
   // node 5 is 0.01 away from 2, and node 7 sits on node 1 as well.
   Handle(Poly_Triangulation) t = new Poly_Triangulation(7, 1, false);
@@ -706,7 +722,7 @@ TEST(TopoDS_FaceAdaptorTest, WeldSeamNodesPairsOppositeSidesOrComparesAll) {
   EXPECT_EQ(std::vector<int>(all, all + 8), (std::vector<int>{-1, 1, 2, 3, 3, 5, 1, 1}));
 }
 
-TEST(TopoDS_FaceAdaptorTest, BoundaryNodesLieOnTheirSidesInOrder) {
+TEST(TopoDS_FaceAdaptor, BoundaryNodesLieOnTheirSidesInOrder) {
   // A quarter of a cylinder: UV rectangle [0, pi/2] x [0, 3], sides counter-clockwise from (0, 0);
   // the arcs (sides 0 and 2) carry inner nodes.
   const TopoDS_Face quarter = MeshedQuarterCylinder();
@@ -775,7 +791,7 @@ TEST(TopoDS_FaceAdaptorTest, BoundaryNodesLieOnTheirSidesInOrder) {
 
 // ---- Face to patch -------------------------------------------------------------------------
 
-TEST(TopoDS_FaceAdaptorTest, OpenFacesGiveOneVertexPerNodeAndLoopsOnTheirCorners) {
+TEST(TopoDS_FaceAdaptor, OpenFacesGiveOneVertexPerNodeAndLoopsOnTheirCorners) {
   struct Case {
     const char* name;
     TopoDS_Face face;
@@ -820,7 +836,7 @@ TEST(TopoDS_FaceAdaptorTest, OpenFacesGiveOneVertexPerNodeAndLoopsOnTheirCorners
   }
 }
 
-TEST(TopoDS_FaceAdaptorTest, CylinderSideHasItsSeamWeldedAndTwoCircleLoops) {
+TEST(TopoDS_FaceAdaptor, CylinderSideHasItsSeamWeldedAndTwoCircleLoops) {
   const TopoDS_Face side = MeshedCylinderSide();
   MeshPatch patch;
   ASSERT_TRUE(TopoDS_FaceAdaptor::FaceToPatch(side, &patch));
@@ -863,7 +879,7 @@ TEST(TopoDS_FaceAdaptorTest, CylinderSideHasItsSeamWeldedAndTwoCircleLoops) {
   EXPECT_NEAR(std::fabs(heights[0] - heights[1]), 5.0, 1e-9);
 }
 
-TEST(TopoDS_FaceAdaptorTest, ReversedFaceTurnsTrianglesAndNormals) {
+TEST(TopoDS_FaceAdaptor, ReversedFaceTurnsTrianglesAndNormals) {
   struct Case {
     const char* name;
     TopoDS_Face face;
@@ -888,7 +904,7 @@ TEST(TopoDS_FaceAdaptorTest, ReversedFaceTurnsTrianglesAndNormals) {
   }
 }
 
-TEST(TopoDS_FaceAdaptorTest, LocatedFaceGivesAPlacedMesh) {
+TEST(TopoDS_FaceAdaptor, LocatedFaceGivesAPlacedMesh) {
   // The plate turned about X by 90 degrees and moved: its normal Z becomes -Y.
   gp_Trsf turn;
   turn.SetRotation(gp::OX(), kPi / 2);
@@ -911,7 +927,7 @@ TEST(TopoDS_FaceAdaptorTest, LocatedFaceGivesAPlacedMesh) {
   for (int k = 0; k < 2; ++k) ExpectConnectedLoop(patch.GetLoop(k), patch, "placed plate");
 }
 
-TEST(TopoDS_FaceAdaptorTest, FaceWithoutTriangulationLeavesThePatchUntouched) {
+TEST(TopoDS_FaceAdaptor, FaceWithoutTriangulationLeavesThePatchUntouched) {
   const TopoDS_Face bare = BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), 0, 1, 0, 1).Face();
   MeshPatch empty;
   EXPECT_FALSE(TopoDS_FaceAdaptor::FaceToPatch(bare, &empty));
@@ -932,7 +948,7 @@ TEST(TopoDS_FaceAdaptorTest, FaceWithoutTriangulationLeavesThePatchUntouched) {
   EXPECT_EQ(filled.GetLoop(1).GetVertex(0), corner);
 }
 
-TEST(TopoDS_FaceAdaptorTest, RefillingAPatchReplacesItsContents) {
+TEST(TopoDS_FaceAdaptor, RefillingAPatchReplacesItsContents) {
   const TopoDS_Face plate = MeshedPlate(true);
   const TopoDS_Face side = MeshedCylinderSide();
   MeshPatch patch;
@@ -947,7 +963,7 @@ TEST(TopoDS_FaceAdaptorTest, RefillingAPatchReplacesItsContents) {
   EXPECT_EQ(patch.GetLoopCount(), 2);
 }
 
-TEST(TopoDS_FaceAdaptorTest, SphereMeshesButHasNoLoopEdges) {
+TEST(TopoDS_FaceAdaptor, SphereMeshesButHasNoLoopEdges) {
   // Seam and pole edges leave the sphere's wire empty: the mesh is made, the answer is false.
   const TopoDS_Shape sphere = BRepPrimAPI_MakeSphere(2.0).Shape();
   BRepMesh_IncrementalMesh(sphere, 0.1);
@@ -960,7 +976,7 @@ TEST(TopoDS_FaceAdaptorTest, SphereMeshesButHasNoLoopEdges) {
   EXPECT_GT(ClosestVertexPair(*patch.GetMesh()), 0.001);
 }
 
-TEST(TopoDS_FaceAdaptorTest, EveryMeshedFaceOfARealFileBecomesAPatch) {
+TEST(TopoDS_FaceAdaptor, EveryMeshedFaceOfARealFileBecomesAPatch) {
   TopoDS_Shape shape;
   BRep_Builder builder;
   ASSERT_TRUE(BRepTools::Read(shape, (std::string(QV_OCCT_DATA_DIR) + "/occ/Motor-c.brep").c_str(), builder));
@@ -1013,21 +1029,49 @@ TEST(TopoDS_FaceAdaptor_FaceToPatch, EveryMeshedFaceOfEveryDataFile) {
 }
 
 TEST(TopoDS_FaceAdaptor_FaceToPatch, AnEdgeStartOffTheBoundaryIsNoPatch) {
-  // Ball.brep face 9: a wire of five edges on a sphere, one of which starts off every boundary
-  // strip of the mesh, so only four sections can be cut.
-  const TopoDS_Shape ball = qvtest::DataShape("occ/Ball.brep");
-  ASSERT_FALSE(ball.IsNull());
-  MeshToItsSize(ball);
-  const std::vector<TopoDS_Face> faces = Faces(ball);
-  ASSERT_GT(faces.size(), 9u);
-  const TopoDS_Face& face = faces[9];
+  // bottle.brep face 5: a wire of two edges on a cylinder, the second of which starts off every
+  // boundary strip of the mesh, so only one section can be cut.
+  const TopoDS_Shape bottle = qvtest::DataShape("occ/bottle.brep");
+  ASSERT_FALSE(bottle.IsNull());
+  MeshToItsSize(bottle);
+  const std::vector<TopoDS_Face> faces = Faces(bottle);
+  ASSERT_GT(faces.size(), 5u);
+  const TopoDS_Face& face = faces[5];
   TopoDS_FaceAdaptor::XWireArray wires;
   TopoDS_FaceAdaptor::GetWires(face, wires);
   TopoDS_FaceAdaptor::PrepareWires(face, wires);
   ASSERT_EQ(wires.GetSize(), 1);
-  ASSERT_EQ(wires[0].GetCount(), 5);
+  ASSERT_EQ(wires[0].GetCount(), 2);
   MeshPatch patch;
   EXPECT_FALSE(TopoDS_FaceAdaptor::FaceToPatch(face, &patch));
+}
+
+TEST(TopoDS_FaceAdaptor_FaceToPatch, AWireCrossingTheSeamTwiceLosesBothSeamPairs) {
+  // Ball.brep face 9 (a sphere) and Propeller.rle face 1 (a surface of revolution): one wire runs
+  // along the seam twice. Both seam pairs go; the rest makes loops on the welded mesh.
+  const struct {
+    const char* file;
+    size_t face;
+    int loops;
+  } cases[] = {{"occ/Ball.brep", 9, 1}, {"occ/Propeller.rle", 1, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const TopoDS_Shape shape = qvtest::DataShape(c.file);
+    ASSERT_FALSE(shape.IsNull());
+    MeshToItsSize(shape);
+    const std::vector<TopoDS_Face> faces = Faces(shape);
+    ASSERT_GT(faces.size(), c.face);
+    const TopoDS_Face& face = faces[c.face];
+    TopoDS_FaceAdaptor::XWireArray wires;
+    TopoDS_FaceAdaptor::GetWires(face, wires);
+    TopoDS_FaceAdaptor::PrepareWires(face, wires);
+    ASSERT_EQ(wires.GetSize(), c.loops);
+    for (int k = 0; k < wires.GetSize(); ++k) EXPECT_EQ(TopoDS_FaceAdaptor::FindSeamPair(wires[k]).first, -1) << k;
+    MeshPatch patch;
+    ASSERT_TRUE(TopoDS_FaceAdaptor::FaceToPatch(face, &patch));
+    ASSERT_EQ(patch.GetLoopCount(), c.loops);
+    for (int k = 0; k < patch.GetLoopCount(); ++k) ExpectConnectedLoop(patch.GetLoop(k), patch, c.file);
+  }
 }
 
 TEST(TopoDS_FaceAdaptor_FaceToPatch, SeamsOfFullPeriodTrimmedSurfacesAreWelded) {

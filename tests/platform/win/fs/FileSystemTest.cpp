@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 
 #include "platform/win/fs/FailureInjection.h"
 #include "platform/win/fs/FileSystem.h"
@@ -63,6 +65,15 @@ TEST_F(FileSystem, DeleteFileRemovesALinkNotItsTarget) {
   ASSERT_EQ(::symlink(dir.Native("target").c_str(), dir.Native("link").c_str()), 0);
   EXPECT_TRUE(DeleteFileA(dir.Drive("link").c_str()));
   EXPECT_EQ(TestFolder::Read(dir.Native("target")), "keep");
+}
+
+// A link that leads nowhere is not a file, yet something is there.
+TEST_F(FileSystem, AnEntryIsThereEvenAsALinkThatLeadsNowhere) {
+  ASSERT_EQ(::symlink(dir.Native("nowhere").c_str(), dir.Native("link").c_str()), 0);
+  EXPECT_EQ(GetFileAttributesA(dir.Drive("link").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(QV::EntryExists(dir.Drive("link").c_str()));
+  EXPECT_FALSE(QV::EntryExists(dir.Drive("nowhere").c_str()));
+  EXPECT_FALSE(QV::EntryExists(""));
 }
 
 TEST_F(FileSystem, ForcedFailuresHitTheNthCallsOnly) {
@@ -193,58 +204,107 @@ TEST_F(ShellFolders_Own, WithoutTheirVariablesTheyAreTheUsersXdgFolders) {
   }
 }
 
+// True when no one but the current user is listed in the user's own group.
+bool OwnGroupHoldsNoOneElse() {
+  const passwd* me = ::getpwuid(::geteuid());
+  const group* own = me ? ::getgrgid(me->pw_gid) : nullptr;
+  if (!own) return false;
+  for (char** m = own->gr_mem; *m; ++m)
+    if (std::strcmp(*m, me->pw_name) != 0) return false;
+  return true;
+}
+
 // The folders the stand-ins hand out: made owner-only, and refused unless they are the current
-// user's own and nobody else may write them. Rows that need another owner run as root only.
+// user's own, nobody else may write them, and nobody else may change the folders that lead to
+// them. Rows that need another owner run as root only.
 TEST_F(ShellFolders_Own, MadeOwnerOnlyAndRefusedWhenOthersMayWriteThem) {
   ::mkdir(dir.Native("mine").c_str(), 0700);
   ::mkdir(dir.Native("theirs").c_str(), 0700);
+  ::mkdir(dir.Native("open").c_str(), 0700);
+  ::mkdir(dir.Native("open/mine").c_str(), 0700);
+  ::chmod(dir.Native("open").c_str(), 0777);
   using Plant = std::function<void(const std::string&, GivenAway&)>;
+  auto parentOf = [](const std::string& at) { return at.substr(0, at.rfind('/')); };
   auto folder = [](mode_t mode) -> Plant {
     return [mode](const std::string& at, GivenAway&) {
       ::mkdir(at.c_str(), 0700);
       ::chmod(at.c_str(), mode);
     };
   };
+  auto parent = [&](mode_t mode) -> Plant {
+    return [=](const std::string& at, GivenAway&) { ::chmod(parentOf(at).c_str(), mode); };
+  };
   auto link = [&](const char* to) -> Plant {
     return [this, to](const std::string& at, GivenAway&) { ::symlink(dir.Native(to).c_str(), at.c_str()); };
   };
+  enum Needs { Anyone, Root, OwnGroupAlone };
   struct Case {
     const char* name;
-    bool foreign;
+    Needs needs;
     Plant plant;
     DWORD error;  // 0: accepted
   } cases[] = {
-      {"missing", false, [](const std::string&, GivenAway&) {}, 0},
-      {"owner only", false, folder(0700), 0},
-      {"readable by others", false, folder(0755), 0},
-      {"writable by its group", false, folder(0770), ERROR_ACCESS_DENIED},
-      {"writable by others", false, folder(0707), ERROR_ACCESS_DENIED},
-      {"a file", false, [](const std::string& at, GivenAway&) { TestFolder::Write(at, ""); }, ERROR_ACCESS_DENIED},
-      {"a dangling link", false, link("nowhere"), ERROR_FILE_NOT_FOUND},
-      {"a link to an own folder", false, link("mine"), 0},
-      {"someone else's", true,
+      {"missing", Anyone, [](const std::string&, GivenAway&) {}, 0},
+      {"owner only", Anyone, folder(0700), 0},
+      {"readable by others", Anyone, folder(0755), 0},
+      {"writable by its group", Anyone, folder(0770), ERROR_ACCESS_DENIED},
+      {"writable by others", Anyone, folder(0707), ERROR_ACCESS_DENIED},
+      {"a file", Anyone, [](const std::string& at, GivenAway&) { TestFolder::Write(at, ""); }, ERROR_ACCESS_DENIED},
+      {"a dangling link", Anyone, link("nowhere"), ERROR_FILE_NOT_FOUND},
+      {"a link to an own folder", Anyone, link("mine"), 0},
+      {"someone else's", Root,
        [](const std::string& at, GivenAway& given) {
          ::mkdir(at.c_str(), 0700);
          given.Give(at);
        },
        ERROR_ACCESS_DENIED},
-      {"a link to someone else's", true,
+      {"a link to someone else's", Root,
        [this](const std::string& at, GivenAway& given) {
          given.Give(dir.Native("theirs"));
          ::symlink(dir.Native("theirs").c_str(), at.c_str());
+       },
+       ERROR_ACCESS_DENIED},
+      {"missing, in a folder others may write", Anyone, parent(0777), ERROR_ACCESS_DENIED},
+      {"missing, in a folder others may write but not rename in", Anyone, parent(01777), 0},
+      {"missing, in a folder its owner's own group may write", OwnGroupAlone, parent(0770), 0},
+      {"an own folder in a folder of someone else's", Root,
+       [&](const std::string& at, GivenAway& given) {
+         ::mkdir(at.c_str(), 0700);
+         given.Give(parentOf(at));
+       },
+       ERROR_ACCESS_DENIED},
+      {"an own folder in a folder a group of others may write", Root,
+       [&](const std::string& at, GivenAway& given) {
+         ::mkdir(at.c_str(), 0700);
+         ::chmod(parentOf(at).c_str(), 0770);
+         given.Give(parentOf(at), GivenAway::GroupOnly);
+       },
+       ERROR_ACCESS_DENIED},
+      {"a link to an own folder, in a folder others may write", Anyone,
+       [&](const std::string& at, GivenAway&) {
+         ::symlink(dir.Native("mine").c_str(), at.c_str());
+         ::chmod(parentOf(at).c_str(), 0777);
+       },
+       ERROR_ACCESS_DENIED},
+      {"a link to an own folder in a folder others may write", Anyone, link("open/mine"), ERROR_ACCESS_DENIED},
+      {"a link of someone else's to an own folder, in a folder others may write but not rename in", Root,
+       [&](const std::string& at, GivenAway& given) {
+         ::symlink(dir.Native("mine").c_str(), at.c_str());
+         given.Give(at);
+         ::chmod(parentOf(at).c_str(), 01777);
        },
        ERROR_ACCESS_DENIED},
   };
   int skipped = 0;
   int row = 0;
   for (const Case& k : cases) {
-    if (k.foreign && !GivenAway::Possible()) {
+    if ((k.needs == Root && !GivenAway::Possible()) || (k.needs == OwnGroupAlone && !OwnGroupHoldsNoOneElse())) {
       ++skipped;
       continue;
     }
-    std::string parent = dir.Native("row" + std::to_string(row++));
-    ::mkdir(parent.c_str(), 0700);
-    std::string at = parent + "/own";
+    std::string parentFolder = dir.Native("row" + std::to_string(row++));
+    ::mkdir(parentFolder.c_str(), 0700);
+    std::string at = parentFolder + "/own";
     GivenAway given;
     k.plant(at, given);
     SetLastError(0);
@@ -256,7 +316,7 @@ TEST_F(ShellFolders_Own, MadeOwnerOnlyAndRefusedWhenOthersMayWriteThem) {
   }
   EXPECT_EQ(TestFolder::Mode(dir.Native("row0/own")), 0700u);  // made
   EXPECT_FALSE(TestFolder::Exists(dir.Native("nowhere")));
-  if (skipped) GTEST_SKIP() << "not root: " << skipped << " rows need a folder of another owner";
+  if (skipped) GTEST_SKIP() << skipped << " rows need root or a group of the user's alone";
 }
 
 TEST_F(FileSystem, UserNameFitsOrAsksForMore) {

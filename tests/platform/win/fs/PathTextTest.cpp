@@ -26,6 +26,8 @@ TEST(NativePath, MapsDriveFormAndBackslashesOntoLinuxPaths) {
       {"rel\\sub/x", "rel/sub/x"},
       {"C:\\Temp\\Wexlan.log", drive.Native() + "/Temp/Wexlan.log"},
       {"c:Temp", drive.Native() + "/Temp"},
+      {"C:\\..\\..\\x", drive.Native() + "/x"},  // no step leads above a drive's root
+      {"C:\\a\\.\\..\\..\\b\\c\\..\\", drive.Native() + "/b/"},
       {"", ""},
   };
   for (const Case& k : cases) EXPECT_EQ(QV::ToNativePath(k.given), k.native) << k.given;

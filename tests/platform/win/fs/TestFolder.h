@@ -108,8 +108,8 @@ class ScopedEnv {
   bool m_had = false;
 };
 
-// Files and folders given to another user (uid and gid 4242) for the life of this object, then
-// given back to their owners. Only root can give files away (Possible).
+// Files and folders given to another user (uid and gid 4242), or only to that user's group, for
+// the life of this object, then given back to their owners. Only root can give files away (Possible).
 class GivenAway {
  public:
   static constexpr unsigned kOther = 4242;
@@ -123,10 +123,14 @@ class GivenAway {
   GivenAway(const GivenAway&) = delete;
   GivenAway& operator=(const GivenAway&) = delete;
 
+  enum Part { OwnerAndGroup, GroupOnly };
+
   // False when `native` could not be given away.
-  bool Give(const std::string& native) {
+  bool Give(const std::string& native, Part part = OwnerAndGroup) {
     struct stat st;
-    if (::lstat(native.c_str(), &st) != 0 || ::lchown(native.c_str(), kOther, kOther) != 0) return false;
+    if (::lstat(native.c_str(), &st) != 0 ||
+        ::lchown(native.c_str(), part == GroupOnly ? st.st_uid : kOther, kOther) != 0)
+      return false;
     m_given.emplace_back(native, st.st_uid, st.st_gid);
     return true;
   }

@@ -1,0 +1,58 @@
+// The registry through which the shape model and the module make and read wrapper objects of the
+// layers above them, tried on real registered wrapper classes.
+#include <gtest/gtest.h>
+
+#include <Geom_Plane.hxx>
+
+#include "interfaces/IShapeArray_QV.h"
+#include "interfaces/IUVSurface_QV.h"
+#include "objects/geometry/Geom_SurfaceOI.h"
+#include "objects/topology/ShapeArrayOI.h"
+#include "shape/services/WrapperRegistry.h"
+
+namespace {
+
+// A class of the right form that nobody registers.
+struct UnregisteredOI : QV::RefObj {
+  static constexpr char kClassName[] = "UnregisteredOI";
+};
+
+TEST(WrapperRegistry_Make, RegisteredClassesAreMadeWithCountZero) {
+  QV::Geom_SurfaceOI* s = QV::NewWrapper<QV::Geom_SurfaceOI>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->GetRefCount(), 0);
+  EXPECT_TRUE(s->surface.IsNull());
+  s->surface = new Geom_Plane(gp::XOY());
+  ComPtr<IUVSurface_QV> handed = HandOutAs<IUVSurface_QV>(s);
+  ASSERT_TRUE(handed);
+  EXPECT_EQ(s->GetRefCount(), 1);
+}
+
+TEST(WrapperRegistry_Make, UnknownNamesMakeNothing) {
+  EXPECT_EQ(QV::NewWrapper<UnregisteredOI>(), nullptr);
+  EXPECT_EQ(QV::WrapperRegistry::FindMake(nullptr), nullptr);
+  EXPECT_EQ(QV::WrapperRegistry::FindCast("NoSuchOI"), nullptr);
+}
+
+TEST(WrapperRegistry_Cast, FindsTheClassBehindItsInterfaceOnly) {
+  ComPtr<IUVSurface_QV> surface = HandOutAs<IUVSurface_QV>(new QV::Geom_SurfaceOI(new Geom_Plane(gp::XOY())));
+  ComPtr<IShapeArray_QV> array = HandOutAs<IShapeArray_QV>(new QV::ShapeArrayOI);
+  ASSERT_TRUE(surface && array);
+
+  ComPtr<IUnknown> keep;
+  QV::Geom_SurfaceOI* found = QV::WrapperCast<QV::Geom_SurfaceOI>(surface.Get(), IID_IUVSurface_QV, keep);
+  ASSERT_NE(found, nullptr);
+  EXPECT_FALSE(found->surface.IsNull());
+  EXPECT_TRUE(keep);
+
+  // A pointer that does not answer the class's interface is foreign; one of another class that
+  // answers the same identifier would be refused by the class check.
+  EXPECT_EQ(QV::WrapperCast<QV::Geom_SurfaceOI>(array.Get(), IID_IUVSurface_QV, keep), nullptr);
+  EXPECT_FALSE(keep);
+  EXPECT_EQ(QV::WrapperCast<QV::ShapeArrayOI>(surface.Get(), IID_IUnknown, keep), nullptr);
+  EXPECT_FALSE(keep);
+  EXPECT_EQ(QV::WrapperCast<QV::Geom_SurfaceOI>(nullptr, IID_IUVSurface_QV, keep), nullptr);
+  EXPECT_EQ(QV::WrapperCast<UnregisteredOI>(surface.Get(), IID_IUnknown, keep), nullptr);
+}
+
+}  // namespace
