@@ -5,6 +5,8 @@
 
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <Geom2d_Circle.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <gp_Ax1.hxx>
@@ -29,6 +31,9 @@
 #include "objects/core/ObjectPart.h"
 #include "objects/core/StandardObjectPart.h"
 #include "objects/core/Wrapper.h"
+#include "objects/geometry/Geom2d_CurveOI.h"
+#include "objects/geometry/Geom_CurveOI.h"
+#include "objects/geometry/Geom_GeometryOI.h"
 #include "objects/geometry/Geom_SurfaceOI.h"
 #include "objects/topology/BRepBuilderAPI_MakePolygonOI.h"
 #include "objects/topology/ShapeArrayOI.h"
@@ -130,6 +135,51 @@ const Row kRows[] = {
       {&IID_IRV_Geom_Surface, "mirror"}},
      {},
      {&IID_IGeometricObject_QV, &IID_IRV_Geom_Geometry}},
+    // Geometry wrappers and their companions.
+    {"Geom_CurveOI",
+     [] { return new QV::Geom_CurveOI(new Geom_Circle(gp_Ax2(), 2)); },
+     {{&IID_ICurve_QV, "curve"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_Geom_Curve, "mirror"},
+      {&IID_IGeometricObject_QV, "geometric"}},
+     {&IID_IRV_Geom_Geometry},
+     {&IID_IUVSurface_QV, &IID_ICurve2d_QV, &IID_ILine_QV}},
+    {"Geom_CurveOI without a curve",
+     [] { return new QV::Geom_CurveOI; },
+     {{&IID_IRV_Geom_Curve, "mirror"},
+      {&IID_ICurve_QV, "curve"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IGeometricObject_QV, "geometric"}},
+     {&IID_IRV_Geom_Geometry},
+     {&IID_IUVSurface_QV}},
+    {"Geom_GeometryOI",
+     [] { return new QV::Geom_GeometryOI; },
+     {{&IID_IRV_Geom_Geometry, "geometry"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"}},
+     {},
+     {&IID_ICurve_QV, &IID_IRV_Geom_Curve, &IID_IGeometricObject_QV, &IID_IObjectOriented_QV}},
+    {"Geom2d_CurveOI",
+     [] { return new QV::Geom2d_CurveOI(new Geom2d_Circle(gp_Ax2d(), 1)); },
+     {{&IID_ICurve2d_QV, "curve"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_Geom2d_Curve, "mirror"}},
+     {},
+     {&IID_ICurve_QV, &IID_IGeometricObject2d_QV, &IID_IRV_Geom2d_Geometry}},
+    {"Geom2d_CurveOI without a curve",
+     [] { return new QV::Geom2d_CurveOI; },
+     {{&IID_IRV_Geom2d_Curve, "mirror"},
+      {&IID_ICurve2d_QV, "curve"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"}}},
     {"TopoDS_ShapeOI of a solid",
      [] { return new QV::TopoDS_ShapeOI(Box()); },
      {{&IID_IRV_TopoDS_Shape, "shape"}, {&IID_IUnknown, "shape"}, {&IID_IObject_TW, "identity"}},
