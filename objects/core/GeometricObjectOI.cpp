@@ -1,5 +1,7 @@
 #include "objects/core/GeometricObjectOI.h"
 
+#include "objects/core/ObjOrientOccOI.h"
+
 namespace QV {
 
 namespace {
@@ -19,11 +21,9 @@ HRESULT AskBRepGeometry(GeometricObjectOI* o, REFIID iid, void** out) {
   return o->GetBRepGeometry() ? RefObjOf(o->GetBRepGeometry())->QueryInterface(iid, out) : E_NOINTERFACE;
 }
 
-// The frame companion does not exist yet: the identifier is refused here, where its answer
-// belongs, and goes no further.
-HRESULT NoFrameCompanion(GeometricObjectOI*, REFIID, void** out) {
-  *out = nullptr;
-  return E_NOINTERFACE;
+// A new frame companion on the object, asked for the identifier.
+HRESULT FrameCompanion(GeometricObjectOI* o, REFIID iid, void** out) {
+  return HandOut(new ObjOrientOccOI(o), iid, out);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ HRESULT GeometricObjectOI::QueryInterface(REFIID iid, void** out) {
       QiPart<&GeometricObjectOI::m_xGeometricObject_QV>(IID_IGeometricObject_QV),
       QiPart<&GeometricObjectOI::m_xGeometricObject_QV>(IID_IUnknown),
       QiSelf(),
-      QiTearOff(IID_IObjectOriented_QV, &NoFrameCompanion),
+      QiTearOff(IID_IObjectOriented_QV, &FrameCompanion),
       QiDelegate(&AskNode),
       QiDelegate(&AskBRepGeometry),
   };

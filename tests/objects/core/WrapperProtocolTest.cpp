@@ -28,6 +28,7 @@
 #include "host/planar/Frame2dOI.h"
 #include "host/planar/PointArray2dOI.h"
 #include "objects/core/GeometricObjectOI.h"
+#include "objects/core/ObjOrientOccOI.h"
 #include "objects/core/ObjectPart.h"
 #include "objects/core/StandardObjectPart.h"
 #include "objects/core/Wrapper.h"
@@ -114,8 +115,8 @@ const Row kRows[] = {
     {"GeometricObjectOI",
      [] { return new QV::GeometricObjectOI; },
      {{&IID_IGeometricObject_QV, "geometric"}, {&IID_IUnknown, "geometric"}},
-     {},
-     {&IID_IObjectOriented_QV, &IID_IBRepShape_QV, &IID_IRV_Geom_Curve}},
+     {&IID_IObjectOriented_QV},
+     {&IID_IBRepShape_QV, &IID_IRV_Geom_Curve}},
     {"Geom_SurfaceOI",
      [] { return new QV::Geom_SurfaceOI(new Geom_SphericalSurface(gp_Ax3(), 1)); },
      {{&IID_IUVSurface_QV, "uv"},
@@ -124,8 +125,8 @@ const Row kRows[] = {
       {&IID_IUnknown, "standard"},
       {&IID_IRV_Geom_Surface, "mirror"},
       {&IID_IGeometricObject_QV, "geometric"}},
-     {},
-     {&IID_IRV_Geom_Geometry, &IID_IObjectOriented_QV}},
+     {&IID_IObjectOriented_QV},
+     {&IID_IRV_Geom_Geometry}},
     {"Geom_SurfaceOI without a surface",
      [] { return new QV::Geom_SurfaceOI; },
      {{&IID_IUVSurface_QV, "uv"},
@@ -134,7 +135,7 @@ const Row kRows[] = {
       {&IID_IUnknown, "standard"},
       {&IID_IRV_Geom_Surface, "mirror"}},
      {},
-     {&IID_IGeometricObject_QV, &IID_IRV_Geom_Geometry}},
+     {&IID_IGeometricObject_QV, &IID_IRV_Geom_Geometry, &IID_IObjectOriented_QV}},
     // Geometry wrappers and their companions.
     {"Geom_CurveOI",
      [] { return new QV::Geom_CurveOI(new Geom_Circle(gp_Ax2(), 2)); },
@@ -144,7 +145,7 @@ const Row kRows[] = {
       {&IID_IUnknown, "standard"},
       {&IID_IRV_Geom_Curve, "mirror"},
       {&IID_IGeometricObject_QV, "geometric"}},
-     {&IID_IRV_Geom_Geometry},
+     {&IID_IRV_Geom_Geometry, &IID_IObjectOriented_QV},
      {&IID_IUVSurface_QV, &IID_ICurve2d_QV, &IID_ILine_QV}},
     {"Geom_CurveOI without a curve",
      [] { return new QV::Geom_CurveOI; },
@@ -154,7 +155,7 @@ const Row kRows[] = {
       {&IID_IRV_Standard_Object, "standard"},
       {&IID_IUnknown, "standard"},
       {&IID_IGeometricObject_QV, "geometric"}},
-     {&IID_IRV_Geom_Geometry},
+     {&IID_IRV_Geom_Geometry, &IID_IObjectOriented_QV},
      {&IID_IUVSurface_QV}},
     {"Geom_GeometryOI",
      [] { return new QV::Geom_GeometryOI; },
@@ -180,6 +181,16 @@ const Row kRows[] = {
       {&IID_IObject_QV, "object"},
       {&IID_IRV_Standard_Object, "standard"},
       {&IID_IUnknown, "standard"}}},
+    {"ObjOrientOccOI",
+     [] { return new QV::ObjOrientOccOI(new QV::Geom_SurfaceOI(new Geom_SphericalSurface(gp_Ax3(), 1))); },
+     {{&IID_IObjectOriented_QV, "companion"}, {&IID_IUnknown, "companion"}},
+     {},
+     {&IID_ICurve_QV, &IID_IRV_Geom_Geometry}},
+    {"ObjOrientOccOI without an owner",
+     [] { return new QV::ObjOrientOccOI; },
+     {{&IID_IObjectOriented_QV, "companion"}, {&IID_IUnknown, "companion"}},
+     {},
+     {&IID_IGeometricObject_QV, &IID_IUVSurface_QV}},
     {"TopoDS_ShapeOI of a solid",
      [] { return new QV::TopoDS_ShapeOI(Box()); },
      {{&IID_IRV_TopoDS_Shape, "shape"}, {&IID_IUnknown, "shape"}, {&IID_IObject_TW, "identity"}},

@@ -132,8 +132,8 @@ TEST(Geom_CurveOI_Geometry, TheGeometryTearOffSharesTheCurve) {
   ComPtr<ICurve_QV> curve = HandOutAs<ICurve_QV>(oi);
   const int64_t live = QV::RefObj::LiveCount();
 
-  ComPtr<IRV_Geom_Geometry> geometry;
-  ASSERT_EQ(curve->QueryInterface(IID_IRV_Geom_Geometry, reinterpret_cast<void**>(geometry.Out())), S_OK);
+  ComPtr<IRV_Geom_Geometry> geometry = curve.As<IRV_Geom_Geometry>();
+  ASSERT_TRUE(geometry);
   EXPECT_EQ(QV::RefObj::LiveCount(), live + 1);
   EXPECT_EQ(oi->GetRefCount(), 1);  // the tear-off does not hold its creator
 
@@ -144,8 +144,7 @@ TEST(Geom_CurveOI_Geometry, TheGeometryTearOffSharesTheCurve) {
   EXPECT_EQ(g->Val().get(), circle.get());
   EXPECT_EQ(QV::ObjectQV::GetOiType(geometry.Get()), "Geom_GeometryOI");
   // The tear-off is an object of its own: it does not lead back to the curve wrapper.
-  ComPtr<ICurve_QV> back;
-  EXPECT_EQ(geometry->QueryInterface(IID_ICurve_QV, reinterpret_cast<void**>(back.Out())), E_NOINTERFACE);
+  EXPECT_FALSE(geometry.As<ICurve_QV>());
 
   // A geometry the creator gives later is the tear-off's own.
   oi->Val() = new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(0, 1, 0));
