@@ -28,4 +28,13 @@ class QV_API ObjectQV : public RefObj {
   static std::string GetOiType(IUnknown* p);
 };
 
+// An ObjectQV made for a caller, with the count rule of WrapperObj: 0 after construction, in a
+// copy too; assignment keeps the target's count.
+class QV_API WrapperObjectQV : public ObjectQV {
+ protected:
+  WrapperObjectQV() { Construct(); }
+  WrapperObjectQV(const WrapperObjectQV& other) : ObjectQV(other) { Construct(); }
+  WrapperObjectQV& operator=(const WrapperObjectQV&) = default;
+};
+
 }  // namespace QV

@@ -40,6 +40,7 @@ class QV_API RefObj {
 
  private:
   friend class WrapperObj;
+  friend class WrapperObjectQV;
   // Count 0: an object whose first QueryInterface gives its caller the one reference.
   void Construct() { m_count = 0; }
 

@@ -1,29 +1,15 @@
 #include "objects/core/GeometricObjectOI.h"
 
+#include "objects/core/HeldModelObject.h"
+#include "objects/core/ObjOrientOccOI.h"
+
 namespace QV {
 
 namespace {
 
-// Nodes and B-rep geometries are RefObj-first classes: the object starts with its RefObj part, so
-// their QueryInterface is reached through that base by address, without their own headers.
-template <class T>
-RefObj* RefObjOf(T* p) {
-  return reinterpret_cast<RefObj*>(p);
-}
-
-HRESULT AskNode(GeometricObjectOI* o, REFIID iid, void** out) {
-  return o->GetNode() ? RefObjOf(o->GetNode())->QueryInterface(iid, out) : E_NOINTERFACE;
-}
-
-HRESULT AskBRepGeometry(GeometricObjectOI* o, REFIID iid, void** out) {
-  return o->GetBRepGeometry() ? RefObjOf(o->GetBRepGeometry())->QueryInterface(iid, out) : E_NOINTERFACE;
-}
-
-// The frame companion does not exist yet: the identifier is refused here, where its answer
-// belongs, and goes no further.
-HRESULT NoFrameCompanion(GeometricObjectOI*, REFIID, void** out) {
-  *out = nullptr;
-  return E_NOINTERFACE;
+// A new frame companion on the object, asked for the identifier.
+HRESULT FrameCompanion(GeometricObjectOI* o, REFIID iid, void** out) {
+  return HandOut(new ObjOrientOccOI(o), iid, out);
 }
 
 }  // namespace
@@ -37,9 +23,9 @@ HRESULT GeometricObjectOI::QueryInterface(REFIID iid, void** out) {
       QiPart<&GeometricObjectOI::m_xGeometricObject_QV>(IID_IGeometricObject_QV),
       QiPart<&GeometricObjectOI::m_xGeometricObject_QV>(IID_IUnknown),
       QiSelf(),
-      QiTearOff(IID_IObjectOriented_QV, &NoFrameCompanion),
-      QiDelegate(&AskNode),
-      QiDelegate(&AskBRepGeometry),
+      QiTearOff(IID_IObjectOriented_QV, &FrameCompanion),
+      QiDelegate(&AskHeldNode<GeometricObjectOI>),
+      QiDelegate(&AskHeldBRepGeometry<GeometricObjectOI>),
   };
   return table.Query(this, iid, out);
 }

@@ -25,8 +25,8 @@ class QV_API GeometricObjectOI : public WrapperObj {
   // Both pointers of other (none for a null other).
   explicit GeometricObjectOI(const GeometricObjectOI* other);
 
-  // IGeometricObject_QV and IUnknown, the implementation pointer, IObjectOriented_QV, then the
-  // held node's and the held B-rep geometry's own answers.
+  // IGeometricObject_QV and IUnknown, the implementation pointer, IObjectOriented_QV (a new
+  // frame companion), then the held node's and the held B-rep geometry's own answers.
   HRESULT QueryInterface(REFIID iid, void** out) override;
 
   // A new object (count 0) copying this one; null when nothing can be made. The base makes a new

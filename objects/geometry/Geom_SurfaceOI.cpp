@@ -4,7 +4,6 @@
 #include <gp_Vec.hxx>
 
 #include "host/linalg/SMat.h"
-
 #include "shape/services/WrapperRegistry.h"
 
 QV_REGISTER_WRAPPER(Geom_SurfaceOI)

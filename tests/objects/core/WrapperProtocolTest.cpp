@@ -5,11 +5,18 @@
 
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Circle.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
 
 #include "host/basis/ArrayBoolOI.h"
 #include "host/basis/ArrayDoubleOI.h"
@@ -25,10 +32,20 @@
 #include "host/planar/Appearance.h"
 #include "host/planar/Frame2dOI.h"
 #include "host/planar/PointArray2dOI.h"
+#include "objects/core/GeometricObject2dOI.h"
 #include "objects/core/GeometricObjectOI.h"
+#include "objects/core/ObjOrientOccOI.h"
 #include "objects/core/ObjectPart.h"
 #include "objects/core/StandardObjectPart.h"
 #include "objects/core/Wrapper.h"
+#include "objects/core/gp_SphereOI.h"
+#include "objects/geometry/Geom2d_BSplineCurveOI.h"
+#include "objects/geometry/Geom2d_CurveOI.h"
+#include "objects/geometry/Geom_CurveOI.h"
+#include "objects/geometry/Geom_GeometryOI.h"
+#include "objects/geometry/Geom_LineOI.h"
+#include "objects/geometry/Geom_PlaneOI.h"
+#include "objects/geometry/Geom_SphereOI.h"
 #include "objects/geometry/Geom_SurfaceOI.h"
 #include "objects/topology/BRepBuilderAPI_MakePolygonOI.h"
 #include "objects/topology/BRepCharAlg.h"
@@ -95,6 +112,22 @@ class AxisSkeletonOI : public QV::WrapperObj {
   gp_Ax1 axis;
 };
 
+// A cubic through four poles.
+Handle(Geom2d_BSplineCurve) Bspline2d() {
+  TColgp_Array1OfPnt2d poles(1, 4);
+  poles(1) = gp_Pnt2d(0, 0);
+  poles(2) = gp_Pnt2d(1, 2);
+  poles(3) = gp_Pnt2d(3, 2);
+  poles(4) = gp_Pnt2d(4, 0);
+  TColStd_Array1OfReal knots(1, 2);
+  knots(1) = 0;
+  knots(2) = 1;
+  TColStd_Array1OfInteger mults(1, 2);
+  mults(1) = 4;
+  mults(2) = 4;
+  return new Geom2d_BSplineCurve(poles, knots, mults, 3);
+}
+
 Handle(Geom_Line) NewLine() { return new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)); }
 
 // The shape an explorer refers to; it outlives every explorer of the table.
@@ -114,8 +147,8 @@ const Row kRows[] = {
     {"GeometricObjectOI",
      [] { return new QV::GeometricObjectOI; },
      {{&IID_IGeometricObject_QV, "geometric"}, {&IID_IUnknown, "geometric"}},
-     {},
-     {&IID_IObjectOriented_QV, &IID_IBRepShape_QV, &IID_IRV_Geom_Curve}},
+     {&IID_IObjectOriented_QV},
+     {&IID_IBRepShape_QV, &IID_IRV_Geom_Curve}},
     {"Geom_SurfaceOI",
      [] { return new QV::Geom_SurfaceOI(new Geom_SphericalSurface(gp_Ax3(), 1)); },
      {{&IID_IUVSurface_QV, "uv"},
@@ -124,8 +157,8 @@ const Row kRows[] = {
       {&IID_IUnknown, "standard"},
       {&IID_IRV_Geom_Surface, "mirror"},
       {&IID_IGeometricObject_QV, "geometric"}},
-     {},
-     {&IID_IRV_Geom_Geometry, &IID_IObjectOriented_QV}},
+     {&IID_IObjectOriented_QV},
+     {&IID_IRV_Geom_Geometry}},
     {"Geom_SurfaceOI without a surface",
      [] { return new QV::Geom_SurfaceOI; },
      {{&IID_IUVSurface_QV, "uv"},
@@ -134,7 +167,155 @@ const Row kRows[] = {
       {&IID_IUnknown, "standard"},
       {&IID_IRV_Geom_Surface, "mirror"}},
      {},
-     {&IID_IGeometricObject_QV, &IID_IRV_Geom_Geometry}},
+     {&IID_IGeometricObject_QV, &IID_IRV_Geom_Geometry, &IID_IObjectOriented_QV}},
+    // Geometry wrappers and their companions.
+    {"Geom_CurveOI",
+     [] { return new QV::Geom_CurveOI(new Geom_Circle(gp_Ax2(), 2)); },
+     {{&IID_ICurve_QV, "curve"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_Geom_Curve, "mirror"},
+      {&IID_IGeometricObject_QV, "geometric"}},
+     {&IID_IRV_Geom_Geometry, &IID_IObjectOriented_QV},
+     {&IID_IUVSurface_QV, &IID_ICurve2d_QV, &IID_ILine_QV}},
+    {"Geom_CurveOI without a curve",
+     [] { return new QV::Geom_CurveOI; },
+     {{&IID_IRV_Geom_Curve, "mirror"},
+      {&IID_ICurve_QV, "curve"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IGeometricObject_QV, "geometric"}},
+     {&IID_IRV_Geom_Geometry, &IID_IObjectOriented_QV},
+     {&IID_IUVSurface_QV}},
+    {"Geom_GeometryOI",
+     [] { return new QV::Geom_GeometryOI; },
+     {{&IID_IRV_Geom_Geometry, "geometry"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"}},
+     {},
+     {&IID_ICurve_QV, &IID_IRV_Geom_Curve, &IID_IGeometricObject_QV, &IID_IObjectOriented_QV}},
+    {"Geom2d_CurveOI",
+     [] { return new QV::Geom2d_CurveOI(new Geom2d_Circle(gp_Ax2d(), 1)); },
+     {{&IID_ICurve2d_QV, "curve"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_Geom2d_Curve, "mirror"}},
+     {},
+     {&IID_ICurve_QV, &IID_IGeometricObject2d_QV, &IID_IRV_Geom2d_Geometry}},
+    {"Geom2d_CurveOI without a curve",
+     [] { return new QV::Geom2d_CurveOI; },
+     {{&IID_IRV_Geom2d_Curve, "mirror"},
+      {&IID_ICurve2d_QV, "curve"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"}}},
+    {"Geom_LineOI",
+     [] { return new QV::Geom_LineOI; },
+     {{&IID_ILine_QV, "line"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_Geom_Line, "mirror"},
+      {&IID_IRV_JetUnivar, "jet"},
+      {&IID_IGeometricObject_QV, "geometric"}},
+     {&IID_ICurve_QV, &IID_IRV_Geom_Curve, &IID_IRV_Geom_Geometry, &IID_IObjectOriented_QV},
+     // The IRV_gp_Object part is answered for no identifier.
+     {&IID_IRV_gp_Object, &IID_IPlane_QV, &IID_IRV_gp_Lin}},
+    {"Geom_LineOI without a line",
+     [] { return new QV::Geom_LineOI(Handle(Geom_Line)()); },
+     {{&IID_ILine_QV, "line"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_Geom_Line, "mirror"},
+      {&IID_IRV_JetUnivar, "jet"},
+      {&IID_IGeometricObject_QV, "geometric"}},
+     {&IID_ICurve_QV, &IID_IRV_Geom_Curve, &IID_IRV_Geom_Geometry, &IID_IObjectOriented_QV},
+     {&IID_IRV_gp_Object}},
+    {"Geom_PlaneOI",
+     [] { return new QV::Geom_PlaneOI(gp_Pln(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1))); },
+     {{&IID_IPlane_QV, "plane"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_Geom_Plane, "mirror"},
+      {&IID_IRV_JetBivar, "jet"},
+      {&IID_IGeometricObject_QV, "geometric"}},
+     {&IID_IUVSurface_QV, &IID_IRV_Geom_Surface, &IID_IRV_Geom_Geometry, &IID_IObjectOriented_QV},
+     {&IID_IRV_gp_Object, &IID_ILine_QV, &IID_IRV_gp_Pln, &IID_ISphere_QV}},
+    {"Geom_PlaneOI without a plane",
+     [] { return new QV::Geom_PlaneOI; },
+     {{&IID_IRV_Geom_Plane, "mirror"},
+      {&IID_IPlane_QV, "plane"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_JetBivar, "jet"},
+      {&IID_IGeometricObject_QV, "geometric"}},
+     {&IID_IUVSurface_QV, &IID_IRV_Geom_Surface, &IID_IRV_Geom_Geometry, &IID_IObjectOriented_QV},
+     {&IID_IRV_gp_Object}},
+    {"Geom_SphereOI",
+     [] { return new QV::Geom_SphereOI(true); },
+     {{&IID_ISphere_QV, "sphere"},
+      {&IID_IUnknown, "sphere"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IGeometricObject_QV, "geometric"}},
+     {&IID_IUVSurface_QV, &IID_IRV_Geom_Surface, &IID_IObjectOriented_QV},
+     // No mirror interface of its own.
+     {&IID_IRV_Standard_Object, &IID_IRV_Geom_Geometry, &IID_IRV_gp_Sphere, &IID_ITorus_QV}},
+    {"Geom_SphereOI without a sphere",
+     [] { return new QV::Geom_SphereOI; },
+     {{&IID_IObject_QV, "object"},
+      {&IID_ISphere_QV, "sphere"},
+      {&IID_IUnknown, "sphere"},
+      {&IID_IGeometricObject_QV, "geometric"}},
+     {&IID_IUVSurface_QV, &IID_IRV_Geom_Surface, &IID_IObjectOriented_QV},
+     {&IID_IRV_Standard_Object}},
+    {"gp_SphereOI",
+     [] { return new QV::gp_SphereOI; },
+     {{&IID_IRV_gp_Sphere, "value"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_gp_Object, "object"},
+      {&IID_IRV_gp_Transformation, "transformation"},
+      {&IID_IGeometricObject_QV, "geometric"}},
+     {&IID_ISphere_QV, &IID_IObjectOriented_QV},
+     {&IID_IGpSphereCompanion, &IID_IObject_QV, &IID_IUVSurface_QV, &IID_IRV_gp_Torus}},
+    {"GeometricObject2dOI",
+     [] { return new QV::GeometricObject2dOI; },
+     {{&IID_IGeometricObject2d_QV, "geometric"}, {&IID_IUnknown, "geometric"}},
+     {},
+     {&IID_IGeometricObject_QV, &IID_IObjectOriented_QV, &IID_ICurve2d_QV}},
+    {"Geom2d_BSplineCurveOI",
+     [] { return new QV::Geom2d_BSplineCurveOI(Bspline2d()); },
+     {{&IID_IBSplineCurve2d_QV, "bspline"},
+      {&IID_IObject_QV, "object"},
+      {&IID_IUnknown, "object"},
+      {&IID_IGeometricObject2d_QV, "geometric"}},
+     {&IID_ICurve2d_QV},
+     // Not answered by the class itself: no mirror interface.
+     {&IID_IRV_Geom2d_Curve, &IID_IRV_Standard_Object, &IID_IGeometricObject_QV, &IID_IObjectOriented_QV}},
+    {"Geom2d_BSplineCurveOI without a curve",
+     [] { return new QV::Geom2d_BSplineCurveOI; },
+     {{&IID_IObject_QV, "object"},
+      {&IID_IUnknown, "object"},
+      {&IID_IBSplineCurve2d_QV, "bspline"},
+      {&IID_IGeometricObject2d_QV, "geometric"}},
+     {&IID_ICurve2d_QV}},
+    {"ObjOrientOccOI",
+     [] { return new QV::ObjOrientOccOI(new QV::Geom_SurfaceOI(new Geom_SphericalSurface(gp_Ax3(), 1))); },
+     {{&IID_IObjectOriented_QV, "companion"}, {&IID_IUnknown, "companion"}},
+     {},
+     {&IID_ICurve_QV, &IID_IRV_Geom_Geometry}},
+    {"ObjOrientOccOI without an owner",
+     [] { return new QV::ObjOrientOccOI; },
+     {{&IID_IObjectOriented_QV, "companion"}, {&IID_IUnknown, "companion"}},
+     {},
+     {&IID_IGeometricObject_QV, &IID_IUVSurface_QV}},
     {"TopoDS_ShapeOI of a solid",
      [] { return new QV::TopoDS_ShapeOI(Box()); },
      {{&IID_IRV_TopoDS_Shape, "shape"}, {&IID_IUnknown, "shape"}, {&IID_IObject_TW, "identity"}},
