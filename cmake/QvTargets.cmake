@@ -26,7 +26,8 @@ endfunction()
 # sources its folders name with qv_module_sources, and it may use only the layers declared before
 # it. Every layer but the last is also linked on its own, together with the layers below it, into
 # a check library with --no-undefined: a call from a layer into a later one is an undefined symbol
-# there, and the build fails (in the builds without sanitizers). The module library itself is linked with --no-undefined too.
+# there, and the build fails (in the builds without sanitizers). The module library itself is
+# linked with --no-undefined too.
 
 # Sources of the current layer, given relative to the calling folder.
 function(qv_module_sources)
