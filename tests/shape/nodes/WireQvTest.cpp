@@ -218,6 +218,13 @@ TEST(WireQv_FromOcct, ApexWire) {
   EXPECT_LT(PointOf(wire->GetVertex(0)).Distance(gp_Pnt(0, 0, 10)), 1e-7);
   ASSERT_NE(wire->GetEdgeIndexMap(), nullptr);
   EXPECT_TRUE(wire->GetEdgeIndexMap()->empty());
+  // The apex is the wire's only sub-shape below it.
+  for (ShapeType_QV type : {ShapeType_Vertex, ShapeType_All}) {
+    std::vector<ShapeQv*> listed;
+    wire->ListSubShapes(type, listed);
+    EXPECT_EQ(listed.back(), wire->GetVertex(0)) << "type " << type;
+    EXPECT_EQ(listed.size(), type == ShapeType_All ? 2u : 1u);
+  }
 
   Dictionary d;
   EXPECT_TRUE(wire->Execute("WireQv_GetFirstVertex", &d));
@@ -740,9 +747,8 @@ TEST(WireQv_Builder, CircleKeepsItsVertexCountWhenAnEdgeJoins) {
   EdgeQv* circle = wire->GetEdge(0);
   ASSERT_TRUE(circle->IsClosed());
   EXPECT_NEAR(circle->GetRange().upper - circle->GetRange().lower, 2 * M_PI, 1e-9);
-  wire->UpdateVertexList();
   VertexQv* v0 = circle->GetVertex(0);
-  ASSERT_EQ(wire->GetVertex(0), v0);
+  ASSERT_EQ(wire->GetVertices(), std::vector<VertexQv*>{v0}) << "the wire lists the circle's vertex";
   const int32_t count = v0->GetRefCount();
 
   // An edge from the circle's start point outwards joins the wire there: the circle's second end
@@ -764,6 +770,7 @@ TEST(WireQv_Builder, WireFromACurve) {
   wire->Init(line);
   ASSERT_EQ(wire->GetEdgeCount(), 1);
   EXPECT_EQ(ShapeAdaptor::GetCount(wire->Shape(), TopAbs_EDGE), 1);
+  EXPECT_EQ(wire->GetVertexCount(), 2) << "both ends of the trimmed line";
   Handle(Geom_Curve) held = wire->GetEdge(0)->GetCurve();
   ASSERT_FALSE(held.IsNull());
   gp_Pnt q;
@@ -959,10 +966,9 @@ TEST(WireQv_OnFace, FaceMessages) {
   SkipUnbuilt([] {
     Held<FaceQv> face(CreateTree<FaceQv>(CylinderSide()));
     ASSERT_TRUE(face);
-    WireQv* wire = face->GetWire(0);
-    wire->AddRef();
-    Held<WireQv> held(wire);
-    face->RemoveWire(wire);
+    // A copy of a listed wire: the same edges, found through the face, but not listed by it.
+    Held<WireQv> copy(new WireQv(*face->GetWire(0)));
+    WireQv* wire = copy.get();
     theState.ClearErrors();
     EXPECT_FALSE(wire->IsValid());
     EXPECT_EQ(LastError(),
