@@ -21,6 +21,7 @@
 #include "host/model/StateGeom.h"
 #include "host/planar/Range2D.h"
 #include "interfaces/IBRepWire_QV.h"
+#include "shape/convert/EdgeSequenceSampling.h"
 #include "shape/convert/Geom2d_CurveAdaptor.h"
 #include "shape/convert/MatrOCCAdaptor.h"
 #include "shape/convert/ShapeAdaptor.h"
@@ -168,10 +169,7 @@ bool WireQv::Execute(const char* command, Dictionary* dict) {
     double** samples = ShapeAdaptor::SampleWire(this, deflection, nEdges, sizes, total, &length);
     if (!samples || !sizes || total < 2) {
       // Nothing is handed out, so nothing is left for the caller to free.
-      if (samples)
-        for (int k = 0; k < nEdges; ++k) delete[] samples[k];
-      delete[] samples;
-      delete[] sizes;
+      FreeEdgeSamples(samples, nEdges, sizes);
       return false;
     }
     dict->SetPointer("Sampling", samples);

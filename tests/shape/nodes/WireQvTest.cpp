@@ -30,6 +30,7 @@
 #include <TopoDS.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 
 #include "host/basis/Dictionary.h"
@@ -975,4 +976,40 @@ TEST(WireQv_OnFace, FaceMessages) {
               Message("Parent face hash=" + std::to_string(face->GetHash()) + " does not have this wire as a child",
                       "Wire", wire));
   });
+}
+
+TEST(WireQv_OnFace, VerticesLieOnTheFace) {
+  // A square face of the XY plane, in place or moved: the point that a vertex records on the face
+  // must be the vertex's own point.
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(3, 4, 5));
+  struct Row {
+    const char* name;
+    TopLoc_Location location;
+    double u, v;  // recorded for the vertex at the square's corner (-20, -20)
+    bool valid;
+  };
+  const Row rows[] = {{"in place, its own point", TopLoc_Location(), -20, -20, true},
+                      {"in place, another point", TopLoc_Location(), 5, 5, false},
+                      {"moved, its own point", TopLoc_Location(shift), -20, -20, true},
+                      {"moved, another point", TopLoc_Location(shift), 5, 5, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const TopoDS_Face square =
+        TopoDS::Face(BRepBuilderAPI_MakeFace(gp_Pln(), -20, 20, -20, 20).Face().Moved(row.location));
+    Held<FaceQv> face(CreateTree<FaceQv>(square));
+    ASSERT_TRUE(face);
+    WireQv* wire = face->GetWire(0);
+    int corner = -1;
+    for (int k = 0; k < wire->GetVertexCount(); ++k)
+      if (PointOf(wire->GetVertex(k)).Distance(gp_Pnt(-20, -20, 0).Transformed(row.location.Transformation())) < 1e-9)
+        corner = k;
+    ASSERT_GE(corner, 0);
+    BRep_Builder().UpdateVertex(wire->GetVertex(corner)->VertexOc(), row.u, row.v, face->FaceOc(), 1e-7);
+    theState.ClearErrors();
+    EXPECT_EQ(wire->IsValid(), row.valid) << ::testing::PrintToString(Errors());
+    if (!row.valid)
+      EXPECT_EQ(Errors(), std::vector<std::string>{Message(
+                              "Vertex " + std::to_string(corner) + " is not located on the face", "Wire", wire)});
+  }
 }
