@@ -38,6 +38,7 @@
 #include "host/model/Entity.h"
 #include "host/model/StateGeom.h"
 #include "shape/convert/ShapeAdaptor.h"
+#include "shape/convert/TopoDS_EdgeAdaptor.h"
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
 #include "shape/nodes/ShellQv.h"
@@ -183,6 +184,30 @@ TEST(WireQv_FromOcct, SharedNodesListedOnceInTheAssembly) {
     // Consecutive edges hold the one node of their shared OCCT vertex.
     EXPECT_GE(wire->GetEdge(i)->FindSharedVertex(wire->GetEdge((i + 1) % 4)), 0) << i;
     EXPECT_EQ(shell->FindVertex(wire->GetVertex(i)->VertexOc()), wire->GetVertex(i));
+  }
+  // A shell that lists nothing is filled from the wire when asked for through the wire.
+  shell->RemoveAll();
+  EXPECT_EQ(wire->GetShellUpdate(), shell);
+  EXPECT_EQ(shell->GetEdges(), wire->GetEdges());
+  EXPECT_EQ(shell->GetVertices().size(), 4u);
+}
+
+TEST(WireQv_FromOcct, UpdateHandsTheOcctEdgesOutByPosition) {
+  const TopoDS_Wire occt = Polyline({A, B, C}, true);
+  Held<WireQv> wire(CreateTree<WireQv>(occt));
+  const TopoDS_Shape copy = ShapeAdaptor::Clone(occt);
+  wire->AssignShape(copy);
+  wire->Update();
+  TopExp_Explorer ex(copy, TopAbs_EDGE);
+  for (int i = 0; i < 3; ++i, ex.Next()) {
+    EdgeQv* e = wire->GetEdge(i);
+    EXPECT_TRUE(e->IsSame(ex.Current())) << i;
+    EXPECT_EQ(e->Shape().Orientation(), ex.Current().Orientation()) << i;
+    for (unsigned char end = 0; end < 2; ++end) {
+      TopoDS_Vertex v;
+      TopoDS_EdgeAdaptor::GetVertex(TopoDS::Edge(ex.Current()), end, v);
+      EXPECT_TRUE(e->GetVertex(end)->IsSame(v)) << i << " end " << int(end);
+    }
   }
 }
 
