@@ -843,7 +843,7 @@ bool FaceQv::GetNormalSurfaceRatios(double ru, double rv, Ray& out) const {
 bool FaceQv::GetNormalRatios(double ru, double rv, Ray& out) const { return GetNormalSurfaceRatios(ru, rv, out); }
 
 QV2D FaceQv::GetVertexUV(VertexQv* v) const {
-  if (!v) return QV2D{0.0, 0.0};
+  if (!v) throw Standard_NullObject("FaceQv::GetVertexUV: no vertex");
   const gp_Pnt2d uv = BRep_Tool::Parameters(v->VertexOc(), FaceOc());
   return QV2D{uv.X(), uv.Y()};
 }
