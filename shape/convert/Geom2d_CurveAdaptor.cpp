@@ -98,20 +98,21 @@ ETri Geom2d_CurveAdaptor::FindDirectionRectangleCrossedIn(const Range2D& rect, c
   if (curve.IsNull()) return ETri_Undetermined;
   bool crossed[4] = {false, false, false, false};
   double t[4] = {0.0, 0.0, 0.0, 0.0};
-  int count = 0;
   for (int s = 0; s < 4; ++s) {
     Geom2dAPI_InterCurveCurve inter(curve, GetRectangeSide(rect, s), kInterTolerance);
     if (inter.NbPoints() > 1 || inter.NbSegments() > 0) return ETri_Undetermined;
     crossed[s] = inter.NbPoints() == 1;
-    if (!crossed[s]) continue;
-    ++count;
-    if (increasing) {
+    if (crossed[s] && increasing) {
       QV2D p;
       MatrOCCAdaptor::CopyPoint2D(p, inter.Point(1));
       GetNearestPoint(curve, p, nullptr, &t[s], nullptr);
     }
   }
-  if (count != 2) return ETri_Undetermined;
+  return CrossingDirection(crossed, t, increasing);
+}
+
+ETri Geom2d_CurveAdaptor::CrossingDirection(const bool crossed[4], const double t[4], bool* increasing) {
+  if (int(crossed[0]) + int(crossed[1]) + int(crossed[2]) + int(crossed[3]) != 2) return ETri_Undetermined;
   if (crossed[1] && crossed[3]) {
     if (increasing) *increasing = t[1] + 1e-10 > t[3];
     return ETri_True;

@@ -44,6 +44,11 @@ class QV_API Geom2d_CurveAdaptor {
   // side 1, or from side 0 to side 2.
   static ETri FindDirectionRectangleCrossedIn(const Range2D& rect, const Handle(Geom2d_Curve) & curve,
                                               bool* increasing);
+  // The direction decided by the crossings of the rectangle's four sides (crossed[s], and t[s] the
+  // parameter of each crossing): true through exactly the sides 1 and 3, with `increasing` =
+  // t[1] > t[3]; false through exactly 0 and 2, with `increasing` = t[2] > t[0] (both within
+  // 1e-10); undetermined otherwise (`increasing` then unwritten).
+  static ETri CrossingDirection(const bool crossed[4], const double t[4], bool* increasing);
   // The crossings of the curve with the four sides (as unbounded lines): points appended side by
   // side, overlap pieces' parameter intervals on the curve appended to `segments`. Answers the
   // number of crossing points.

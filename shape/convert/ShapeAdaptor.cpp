@@ -32,6 +32,7 @@
 #include "host/model/SurfaceBase.h"
 #include "host/modelext/SurfaceTwAssembler.h"
 #include "platform/mfc/core/CMapPtrToPtr.h"
+#include "shape/convert/EdgeSequenceSampling.h"
 #include "shape/convert/MatrOCCAdaptor.h"
 #include "shape/convert/SubShapeCount.h"
 #include "shape/convert/TShapeChildren.h"
@@ -410,31 +411,39 @@ bool ShapeAdaptor::GetBoundingBox(const TopoDS_Face& face, Box& box) {
   return true;
 }
 
-double** ShapeAdaptor::SampleWire(const TopoDS_Wire& wire, double deflection, int& nEdges, int*& sizes, int& total,
-                                  double* length) {
-  nEdges = SubShapeCount::Occurrences(wire, TopAbs_EDGE);
-  double** samples = new double*[size_t(nEdges)];
-  sizes = new int[size_t(nEdges)];
+double** SampleEdgeSequence(const std::vector<TopoDS_Edge>& edges, double deflection, int& nEdges, int*& sizes,
+                            int& total, double* length) {
+  nEdges = int(edges.size());
+  double** samples = new double*[edges.size()];
+  sizes = new int[edges.size()];
   total = 0;
-  int k = 0;
+  size_t k = 0;
   try {
-    for (TopExp_Explorer ex(wire, TopAbs_EDGE); ex.More() && k < nEdges; ex.Next(), ++k) {
-      samples[k] = TopoDS_EdgeAdaptor::SampleEdge(TopoDS::Edge(ex.Current()), deflection, sizes[k], length);
+    for (; k < edges.size(); ++k) {
+      samples[k] = TopoDS_EdgeAdaptor::SampleEdge(edges[k], deflection, sizes[k], length);
       total += sizes[k];
     }
   } catch (...) {
     // A failing sampler leaves nothing for the caller to free.
-    for (int i = 0; i < k; ++i) delete[] samples[i];
-    delete[] samples;
-    delete[] sizes;
+    FreeEdgeSamples(samples, int(k), sizes);
     sizes = nullptr;
     throw;
   }
-  for (; k < nEdges; ++k) {
-    samples[k] = nullptr;
-    sizes[k] = 0;
-  }
   return samples;
+}
+
+void FreeEdgeSamples(double** samples, int n, int* sizes) {
+  if (samples)
+    for (int i = 0; i < n; ++i) delete[] samples[i];
+  delete[] samples;
+  delete[] sizes;
+}
+
+double** ShapeAdaptor::SampleWire(const TopoDS_Wire& wire, double deflection, int& nEdges, int*& sizes, int& total,
+                                  double* length) {
+  std::vector<TopoDS_Edge> edges;
+  for (TopExp_Explorer ex(wire, TopAbs_EDGE); ex.More(); ex.Next()) edges.push_back(TopoDS::Edge(ex.Current()));
+  return SampleEdgeSequence(edges, deflection, nEdges, sizes, total, length);
 }
 
 // ---- Host surface ------------------------------------------------------------------------------

@@ -29,6 +29,7 @@ class Box;
 class Frame;
 class PointArray;
 class SurfaceBase;
+class WireQv;
 
 class QV_API ShapeAdaptor {
  public:
@@ -137,6 +138,9 @@ class QV_API ShapeAdaptor {
   // arrays with delete[].
   static double** SampleWire(const TopoDS_Wire& wire, double deflection, int& nEdges, int*& sizes, int& total,
                              double* length);
+  // The same over a wire node's edge nodes in their list order (each node's OCCT edge); null for
+  // a null node (nEdges and total 0, sizes null).
+  static double** SampleWire(WireQv* wire, double deflection, int& nEdges, int*& sizes, int& total, double* length);
 
   // ---- Host surface --------------------------------------------------------------------------
   // Meshes the shape (OCCT's incremental mesher at the deviation, absolute, angle

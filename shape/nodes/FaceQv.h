@@ -99,6 +99,8 @@ class QV_API FaceQv : public ShapeQv {
   WireQv* FindWire2(const TopoDS_Wire& wire, bool sameTShapeOnly) const;
   // The wire that lists the edge; null.
   WireQv* FindWire(const EdgeQv* edge) const;
+  // The operations that put wires into the OCCT face raise Standard_NullObject for a face node
+  // without shape; a wire node without shape is not added.
   bool AddWire(WireQv* wire);
   WireQv* AddWire(TopoDS_Wire& wire);
   WireQv* AddWire(PointArray2D& points);
@@ -148,24 +150,35 @@ class QV_API FaceQv : public ShapeQv {
   Handle(Geom_Surface) GetSurface() const;
   SurfaceQv GetSurfaceQv() const;
   bool IsSurface() const;
+  // The face's parameter bounds; empty for a face without surface.
   void GetParamRangeOc(Range2D& out) const;
   Range2D GetRanges() const;
   Range2D GetSurfaceRange(bool clamp) const;
   void RatiosToParams(double ru, double rv, double out[2]) const;
   void GetPoint(double u, double v, SMat& out) const;
   double GetPointUV(const SMat& p, double uv[2]) const;
+  // The surface point and unit normal at (u, v), the face's orientation ignored: D1U x D1V, or where
+  // that vanishes the normal the surface defines there (none at a cone's apex: the direction is
+  // left). Answers whether D1U x D1V itself gave the normal (the surface is smooth there).
   bool GetNormalSurface(double u, double v, Ray& out) const;
+  // The same with the face's orientation applied. These answer whether a normal was written;
+  // where the surface defines none, the normal is left as it was.
   bool GetNormal(double u, double v, Ray& out) const;
   void GetNormal(double u, double v, SMat& out) const;
   bool GetNormalAt(const SMat& p, SMat& n, double tol) const;
   bool GetNormalSurfaceRatios(double ru, double rv, Ray& out) const;
   bool GetNormalRatios(double ru, double rv, Ray& out) const;
+  // Standard_NullObject for null; OCCT's Standard_NoSuchObject for a vertex without parameters on
+  // the face.
   QV2D GetVertexUV(VertexQv* v) const;
   void GetVertexNormal(VertexQv* v, SMat& out) const;
+  // The edge's p-curve on the face at a ratio of its range, or at a parameter; (0, 0) for null;
+  // Standard_NoSuchObject when the edge has no p-curve on the face.
   QV2D GetEdgeUV(EdgeQv* e, double ratio) const;
   QV2D GetEdgeUVparam(EdgeQv* e, double t) const;
   bool GetEdgeNormalRatio(EdgeQv* e, double ratio, Ray& out) const;
-  // Appends n x n arrays of six floats (origin, direction; the caller frees them with delete[]).
+  // Appends an array of six floats (origin, direction; the caller frees them with delete[]) for
+  // each point of the n x n grid of ratios where the surface defines a normal.
   void GetNormals(int n, CPtrList& list) const;
   using ShapeQv::IsClosed;
   bool IsClosed(ETri dir) const;

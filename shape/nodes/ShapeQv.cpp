@@ -157,7 +157,13 @@ bool ShapeQv::Execute(const char* command, Dictionary* dict) {
   if (c == "BuldMultiIndexMap") return BuildMultiIndexMap(dict);
   if (c == "SwapSides") {
     TopoDS_ShellAdaptor::SwapSides(m_shape);
-    SetModifiedNow();
+    // The faces were turned inside the OCCT shape: the face nodes below take the turned faces
+    // (the pass marks the node modified, as every shape change does).
+    const TopoDS_Shape turned = m_shape;
+    if (!IsNull() && turned.ShapeType() <= TopAbs_FACE)
+      CopyAttributes(turned);
+    else
+      SetModifiedNow();
     return true;
   }
   // The other commands write their answer into the dictionary; without one they are not handled.

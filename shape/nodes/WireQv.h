@@ -133,7 +133,8 @@ class QV_API WireQv : public ShapeQv {
   void BuildMap(WireQv* source, std::map<ShapeQv*, ShapeQv*>& nodeMap);
   void CopyOcShapes(WireQv* source, std::map<ShapeQv*, ShapeQv*>& nodeMap);
   // Takes seam edges out and splits the rest into connected wires (the further ones appended to
-  // newWires); false when no edge is left or there is no assembly shell.
+  // newWires, each with its creation reference for the caller); false when no edge is left or
+  // there is no assembly shell.
   bool RemoveSeamEdges(std::vector<WireQv*>& newWires);
 
   // ---- Queries -------------------------------------------------------------------------------
@@ -152,6 +153,9 @@ class QV_API WireQv : public ShapeQv {
   using ShapeQv::ListAncestors;
 
  private:
+  // Gives a node without shape an empty OCCT wire and sets the wire's free flag for an edit.
+  void PrepareOcWireForEdit();
+
   // The nested part XBRepWire_QV comes first, written with the node interfaces.
   std::vector<VertexQv*> m_vertices;
   std::vector<EdgeQv*> m_edges;

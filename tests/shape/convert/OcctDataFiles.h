@@ -1,6 +1,7 @@
 #pragma once
-// The BREP and STEP files of OCCT's data folder (QV_OCCT_DATA_DIR) that OCCT reads, found by
-// walking the folder. Files OCCT cannot read, or that hold no shape, are left out.
+// The BREP and STEP files (and on request the IGES files) of OCCT's data folder
+// (QV_OCCT_DATA_DIR) that OCCT reads, found by walking the folder. Files OCCT cannot read, or that
+// hold no shape, are left out.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <IFSelect_ReturnStatus.hxx>
+#include <IGESControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
 #include <TopoDS_Shape.hxx>
 
@@ -26,7 +28,13 @@ inline std::string LowerExtension(const std::filesystem::path& p) {
   return ext;
 }
 
-// The shape of a BREP (.brep, .rle) or STEP (.step, .stp) file; null when OCCT cannot read it.
+inline bool IsIges(const std::filesystem::path& p) {
+  const std::string ext = LowerExtension(p);
+  return ext == ".iges" || ext == ".igs";
+}
+
+// The shape of a BREP (.brep, .rle), STEP (.step, .stp) or IGES (.iges, .igs) file; null when
+// OCCT cannot read it.
 inline TopoDS_Shape ReadDataFile(const std::filesystem::path& path) {
   const std::string ext = LowerExtension(path);
   TopoDS_Shape shape;
@@ -38,16 +46,22 @@ inline TopoDS_Shape ReadDataFile(const std::filesystem::path& path) {
     if (reader.ReadFile(path.string().c_str()) != IFSelect_RetDone) return TopoDS_Shape();
     reader.TransferRoots();
     shape = reader.OneShape();
+  } else if (IsIges(path)) {
+    IGESControl_Reader reader;
+    if (reader.ReadFile(path.string().c_str()) != IFSelect_RetDone) return TopoDS_Shape();
+    reader.TransferRoots();
+    shape = reader.OneShape();
   }
   return shape;
 }
 
-// Every readable BREP and STEP file of the data folder, in path order.
-inline std::vector<DataFile> ReadableDataFiles() {
+// Every readable BREP and STEP file of the data folder, with `iges` also every IGES file, in path
+// order.
+inline std::vector<DataFile> ReadableDataFiles(bool iges = false) {
   const std::filesystem::path root(QV_OCCT_DATA_DIR);
   std::vector<std::filesystem::path> paths;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-    if (entry.is_regular_file()) paths.push_back(entry.path());
+    if (entry.is_regular_file() && (iges || !IsIges(entry.path()))) paths.push_back(entry.path());
   std::sort(paths.begin(), paths.end());
   std::vector<DataFile> files;
   for (const std::filesystem::path& p : paths) {

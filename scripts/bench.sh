@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the project in release mode and runs the node-tree benchmark, which times building node
+# trees against reading the same shapes with OCCT and prints the figures. Arguments go to the
+# benchmark: a data folder, or CAD files (default: the largest files of OCCT's data folder).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" >&2
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
+cmake --build "$root/build/release" --target qvbench >&2
+prefix=$(sed -n 's/^OCCT_PREFIX:PATH=//p' "$root/build/release/CMakeCache.txt")
+export CSF_OCCTResourcePath=${CSF_OCCTResourcePath:-${prefix:-/opt/occt-7.8}/share/opencascade/resources}
+exec "$root/build/release/bench/qvbench" "$@"
