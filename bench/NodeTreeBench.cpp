@@ -154,19 +154,23 @@ std::vector<fs::path> LargestFiles(const fs::path& folder, size_t count) {
 }
 
 void Grids() {
-  std::printf("Sewn grid shells (best of 3)\n");
+  std::printf("Sewn grid shells (best of 5, the sizes taking turns)\n");
   std::printf("  %8s %14s\n", "faces", "us per face");
-  const int sizes[][2] = {{32, 32}, {100, 100}};
-  double perFace[2] = {-1.0, -1.0};
+  const TopoDS_Shell shells[2] = {GridShell(32, 32), GridShell(100, 100)};
+  double best[2] = {1e300, 1e300};
+  bool ok = true;
+  for (int run = 0; run < 5 && ok; ++run)
+    for (int k = 0; k < 2 && ok; ++k) best[k] = std::min(best[k], Best(1, [&] { ok = BuildTree(shells[k]); }));
+  double perFace[2];
   for (int k = 0; k < 2; ++k) {
-    const TopoDS_Shell shell = GridShell(sizes[k][0], sizes[k][1]);
-    perFace[k] = TreePerFace(shell, 3);
-    if (perFace[k] < 0)
-      std::printf("  %8d %14s\n", sizes[k][0] * sizes[k][1], "-");
+    const int faces = CountOf(shells[k], TopAbs_FACE);
+    perFace[k] = best[k] / faces;
+    if (ok)
+      std::printf("  %8d %14.2f\n", faces, perFace[k] * 1e6);
     else
-      std::printf("  %8d %14.2f\n", sizes[k][0] * sizes[k][1], perFace[k] * 1e6);
+      std::printf("  %8d %14s\n", faces, "-");
   }
-  if (perFace[0] > 0 && perFace[1] > 0)
+  if (ok)
     std::printf("  per-face time at 10,000 faces / at 1,000 faces: %.3f (goal: at most 1.1)\n",
                 perFace[1] / perFace[0]);
 }

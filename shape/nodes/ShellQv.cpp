@@ -59,10 +59,10 @@ bool EraseFirst(std::vector<T*>& list, NodeShapeIndex& index, const ShapeQv* nod
   return true;
 }
 
+#ifndef NDEBUG
 // Debug builds compare every look-up by shape with a scan of the list up to this length.
 constexpr size_t kCheckedSize = 20000;
 
-#ifndef NDEBUG
 template <class T>
 T* ScanPartner(const std::vector<T*>& list, const TopoDS_Shape& s) {
   for (T* node : list)
