@@ -50,7 +50,7 @@
 #include "shape/nodes/CompoundQv.h"
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/NodeLists.h"
-#include "shape/nodes/NodeMapAt.h"
+#include "shape/nodes/NodeMap.h"
 #include "shape/nodes/NotBuilt.h"
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/VertexQv.h"
@@ -669,7 +669,7 @@ void FaceQv::CopyOcShapes(FaceQv* other) {
   if (other->m_wireIndexMap) {
     WireIndexMapQv copied;
     for (const auto& entry : *other->m_wireIndexMap)
-      copied[entry.first] = static_cast<WireQv*>(NodeMapAt(nodeMap, static_cast<ShapeQv*>(entry.second)));
+      copied[entry.first] = static_cast<WireQv*>(NodeMapAt(nodeMap, entry.second));
     if (!m_wireIndexMap) m_wireIndexMap = new WireIndexMapQv;
     m_wireIndexMap->swap(copied);
   } else {

@@ -26,6 +26,7 @@
 #include "host/linalg/SMat.h"
 #include "host/model/Entity.h"
 #include "host/model/StateGeom.h"
+#include "shape/convert/ShapeAdaptor.h"
 #include "shape/nodes/CompoundQv.h"
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
@@ -120,6 +121,26 @@ TEST(CompoundQv_Tree, MembersInOrderNestedCompoundsKept) {
   for (ShapeQv* c : root->GetChildren()) EXPECT_EQ(c->GetEntity(), entity.get()) << c->GetType();
   root->AttachEntity(nullptr);
   qvtest::ReleaseKeepingOnlyTheKeptNodes(root.Detach());
+}
+
+TEST(CompoundQv_Tree, AFaceRebuiltWithItsSeamTakesItsPlaceInTheCompound) {
+  // The face node puts the missing seam into its OCCT face while it is made; the compound holds
+  // the rebuilt face, the other members as they were.
+  const TopoDS_Face seamless = qvtest::CylinderSideWithoutSeam();
+  const TopoDS_Shape box = BoxAt(20, 0, 0);
+  Held<CompoundQv> root(qvtest::CreateTree<CompoundQv>(CompoundOf({seamless, box})));
+  ASSERT_TRUE(root);
+  ShapeQv* face = root->GetChildren()[0];
+  ASSERT_FALSE(face->IsPartner(seamless)) << "the face was rebuilt";
+  EXPECT_EQ(ShapeAdaptor::GetCount(face->Shape(), TopAbs_EDGE), 4) << "two circles and the seam twice";
+  EXPECT_TRUE(ShapeAdaptor::IsChild(root->Shape(), face->Shape()));
+  EXPECT_TRUE(root->GetChildren()[1]->IsSame(box));
+  EXPECT_TRUE(ShapeAdaptor::IsChild(root->Shape(), box));
+  EXPECT_EQ(ShapeAdaptor::GetCount(root->Shape(), TopAbs_FACE), 7);
+  theState.ClearErrors();
+  EXPECT_TRUE(root->IsValid()) << (qvtest::Errors().empty() ? "" : qvtest::Errors().front());
+  EXPECT_EQ(root->Init(nullptr), ShapeQv::InitDone);
+  EXPECT_TRUE(ShapeAdaptor::IsChild(root->Shape(), face->Shape()));
 }
 
 TEST(CompoundQv_Tree, PlacementAndSamenessOfMembers) {

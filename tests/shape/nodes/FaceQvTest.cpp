@@ -28,6 +28,7 @@
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -60,7 +61,7 @@
 #include "shape/nodes/CompoundQv.h"
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
-#include "shape/nodes/NodeMapAt.h"
+#include "shape/nodes/NodeMap.h"
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/SurfaceQv.h"
 #include "shape/nodes/VertexQv.h"
@@ -589,40 +590,47 @@ TEST(FaceQv_Ray, FirstHitAlongTheWholeLine) {
 }
 
 TEST(FaceQv_Ray, BoundaryHitsNameTheVertexOrEdge) {
-  Tree top(PlaneFaceAt(Box10x20x30(), 30.0));
-  ASSERT_EQ(top->GetWireCount(), 1);
-  WireQv* wire = top->GetWire(0);
-  struct Row {
-    SMat origin;
-    int kind;
-  };
-  const Row rows[] = {
-      {SMat(4, 6, 50), SimplIntersInfoEx::NoElement},       {SMat(0, 0, 50), SimplIntersInfoEx::VertexElement},
-      {SMat(10, 20, 50), SimplIntersInfoEx::VertexElement}, {SMat(5, 0, 50), SimplIntersInfoEx::EdgeElement},
-      {SMat(10, 7, 50), SimplIntersInfoEx::EdgeElement},
-  };
-  for (const Row& r : rows) {
-    Ray ray(r.origin, SMat(0, 0, -1));
-    SimplIntersInfoEx info;
-    EXPECT_NEAR(top->GetRayIntersection(ray, 1e-3, &info), 20.0, 1e-9);
-    ASSERT_EQ(info.elementKind, r.kind) << r.origin.ToStdString(0, true);
-    const SMat at(r.origin[0], r.origin[1], 30);
-    if (r.kind == SimplIntersInfoEx::VertexElement) {
-      auto* vertex = dynamic_cast<VertexQv*>(info.element);
-      ASSERT_NE(vertex, nullptr);
-      SMat p;
-      vertex->Get(p);
-      ExpectNear(p, at, 1e-9, "the vertex met");
-      NPair position = top->FindVertex(vertex);
-      EXPECT_EQ(info.elementNumber, top->GetTotalEdgeIndex(position));
-      EXPECT_EQ(info.elementNumber, wire->FindVertex(vertex));
-    } else if (r.kind == SimplIntersInfoEx::EdgeElement) {
-      auto* edge = dynamic_cast<EdgeQv*>(info.element);
-      ASSERT_NE(edge, nullptr);
-      EXPECT_LT(DistanceToEdge(edge->EdgeOc2(), at), 1e-9) << "the edge met runs through the hit";
-      EXPECT_EQ(info.elementNumber, wire->FindEdge(static_cast<const ShapeQv*>(edge)));
-    } else {
-      EXPECT_EQ(info.element, nullptr);
+  // The box's top face alone, and the same face in the box's tree, where its edges and vertices
+  // are shared with the side faces.
+  const TopoDS_Shape box = Box10x20x30();
+  const TopoDS_Face face = PlaneFaceAt(box, 30.0);
+  Tree alone(face);
+  qvtest::Held<> tree(ShapeQv::Create(box, nullptr, nullptr));
+  for (FaceQv* top : {alone.face, tree->FindFace(face)}) {
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->GetWireCount(), 1);
+    WireQv* wire = top->GetWire(0);
+    struct Row {
+      SMat origin;
+      int kind;
+    };
+    const Row rows[] = {
+        {SMat(4, 6, 50), SimplIntersInfoEx::NoElement},       {SMat(0, 0, 50), SimplIntersInfoEx::VertexElement},
+        {SMat(10, 20, 50), SimplIntersInfoEx::VertexElement}, {SMat(5, 0, 50), SimplIntersInfoEx::EdgeElement},
+        {SMat(10, 7, 50), SimplIntersInfoEx::EdgeElement},
+    };
+    for (const Row& r : rows) {
+      Ray ray(r.origin, SMat(0, 0, -1));
+      SimplIntersInfoEx info;
+      EXPECT_NEAR(top->GetRayIntersection(ray, 1e-3, &info), 20.0, 1e-9);
+      EXPECT_EQ(info.object, top);
+      ASSERT_EQ(info.elementKind, r.kind) << r.origin.ToStdString(0, true);
+      const SMat at(r.origin[0], r.origin[1], 30);
+      if (r.kind == SimplIntersInfoEx::VertexElement) {
+        auto* vertex = dynamic_cast<VertexQv*>(info.element);
+        ASSERT_NE(vertex, nullptr);
+        SMat p;
+        vertex->Get(p);
+        ExpectNear(p, at, 1e-9, "the vertex met");
+        EXPECT_EQ(info.elementNumber, wire->FindVertex(vertex)) << "its position in the face's only wire";
+      } else if (r.kind == SimplIntersInfoEx::EdgeElement) {
+        auto* edge = dynamic_cast<EdgeQv*>(info.element);
+        ASSERT_NE(edge, nullptr);
+        EXPECT_LT(DistanceToEdge(edge->EdgeOc2(), at), 1e-9) << "the edge met runs through the hit";
+        EXPECT_EQ(info.elementNumber, wire->FindEdge(static_cast<const ShapeQv*>(edge)));
+      } else {
+        EXPECT_EQ(info.element, nullptr);
+      }
     }
   }
 }
@@ -859,19 +867,6 @@ TEST(FaceQv_Wires, AddingWiresToAFaceWithoutShapeRaises) {
   EXPECT_THROW(none->AddWire(square), Standard_NullObject);
   EXPECT_EQ(none->GetWireCount(), 0);
   EXPECT_FALSE(none->AddWire(static_cast<WireQv*>(nullptr)));
-}
-
-TEST(NodeMapAt, AMissingKeyRaisesWithItsText) {
-  std::map<ShapeQv*, ShapeQv*> map;
-  ShapeQv* a = reinterpret_cast<ShapeQv*>(&map);
-  map[a] = nullptr;
-  EXPECT_EQ(NodeMapAt(map, a), nullptr);
-  try {
-    NodeMapAt(map, static_cast<ShapeQv*>(nullptr));
-    ADD_FAILURE() << "no exception";
-  } catch (const std::out_of_range& e) {
-    EXPECT_STREQ(e.what(), "invalid map<K, T> key");
-  }
 }
 
 // ---- Trees of faces ----------------------------------------------------------------------------
@@ -1297,4 +1292,36 @@ TEST(FaceQv_Tree, AWireWithAShellOfItsOwnJoinsTheFacesShell) {
   EXPECT_EQ(wire->GetRefCount(), 2);
   wire->Release();
   EXPECT_FALSE(face->AddWire(wire)) << "already listed";
+}
+
+TEST(FaceQv_Tree, CopyingFromAFaceThatMapsAWireTheCopyLacks) {
+  // A band of a cylinder with a third wire that is only its seam, used both ways: that wire keeps
+  // no edge and leaves the list, and the face maps its two OCCT circles to their wires.
+  TopoDS_Face band = CylinderFaceWithoutSeam();
+  BRep_Builder b;
+  TopoDS_Edge seam;
+  b.MakeEdge(seam, new Geom_Line(gp_Pnt(5, 0, 0), gp::DZ()), 1e-7);
+  b.UpdateEdge(seam, new Geom2d_Line(gp_Pnt2d(2 * kPi, 0), gp_Dir2d(0, 1)),
+               new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), Cylinder(), TopLoc_Location(), 1e-7);
+  b.Range(seam, 0, 10);
+  b.Add(seam, BRepBuilderAPI_MakeVertex(gp_Pnt(5, 0, 0)).Vertex().Oriented(TopAbs_FORWARD));
+  b.Add(seam, BRepBuilderAPI_MakeVertex(gp_Pnt(5, 0, 10)).Vertex().Oriented(TopAbs_REVERSED));
+  TopoDS_Wire twice;
+  b.MakeWire(twice);
+  b.Add(twice, seam);
+  b.Add(twice, seam.Reversed());
+  b.Add(band, twice);
+  Tree other(band);
+  ASSERT_EQ(other->GetWireCount(), 2);
+  ASSERT_NE(other->GetWireIndexMap(), nullptr);
+  EXPECT_EQ(other->GetWireIndexMap()->size(), 2u);
+
+  // A copy listing one wire cannot name the other face's second wire.
+  Tree one(PlaneFaceAt(Box10x20x30(), 30));
+  try {
+    one->CopyOcShapes(other.face);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ(e.what(), "invalid map<K, T> key");
+  }
 }

@@ -9,8 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepLib.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <Standard_NotImplemented.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Ax3.hxx>
 
 #include "host/model/StateGeom.h"
 #include "shape/nodes/EdgeQv.h"
@@ -53,6 +62,26 @@ T* CreateTree(const TopoDS_Shape& shape) {
   T* typed = dynamic_cast<T*>(root);
   if (!typed && root) root->Release();
   return typed;
+}
+
+// The side of a cylinder of radius 5 around Z between the heights 0 and 10, bounded by its two
+// circles only, without the seam edge OCCT's makers give it (as some files hold such faces).
+inline TopoDS_Face CylinderSideWithoutSeam() {
+  const Handle(Geom_Surface) surface = new Geom_CylindricalSurface(gp_Ax3(), 5.0);
+  BRep_Builder b;
+  TopoDS_Face face;
+  b.MakeFace(face, surface, 1e-7);
+  for (const double h : {0.0, 10.0}) {
+    TopoDS_Edge circle =
+        BRepBuilderAPI_MakeEdge(new Geom2d_Line(gp_Pnt2d(0, h), gp_Dir2d(1, 0)), surface, 0, 2 * M_PI).Edge();
+    BRepLib::BuildCurves3d(circle);
+    TopoDS_Wire w;
+    b.MakeWire(w);
+    b.Add(w, h == 0.0 ? circle : TopoDS::Edge(circle.Reversed()));
+    b.Add(face, w);
+  }
+  b.NaturalRestriction(face, false);
+  return face;
 }
 
 // Gives back the root's reference and checks what stays alive: only the nodes that the counting
