@@ -1133,7 +1133,9 @@ TEST(FaceQv_Seams, SeamsTakenOutOfPrimitiveFaces) {
       EXPECT_FALSE(face->GetWire(0)->IsApex()) << r.name;
     }
     ASSERT_EQ(face->GetWireIndexMap() != nullptr, r.wireIndex) << r.name;
-    if (r.wireIndex) EXPECT_TRUE(face->GetWireIndexMap()->empty()) << "no listed wire stands for the OCCT one";
+    if (r.wireIndex) {
+      EXPECT_TRUE(face->GetWireIndexMap()->empty()) << "no listed wire stands for the OCCT one";
+    }
     EXPECT_TRUE(face->Shape().IsEqual(r.face)) << r.name << ": the OCCT face keeps its seam";
     theState.ClearErrors();
     EXPECT_TRUE(face->IsValid()) << r.name;
