@@ -218,6 +218,9 @@ TEST(SurfaceQv_Closure, ClosedDirectionsAndDegeneratedNaturalEdges) {
       {"plane", Plane(), false, false, false, false, false},
       {"cylinder", Cylinder(), true, false, false, false, false},  // V unbounded: never degenerated
       {"cone", Cone(), true, false, false, false, false},
+      // From the apex (v = -10) to v = 5: one end collapses, the other does not.
+      {"cone from its apex", new Geom_RectangularTrimmedSurface(Cone(), -10.0, 5.0, false), true, false, false, true,
+       false},
       {"sphere", Sphere(), true, false, true, true, true},  // both poles collapse
       {"torus", Torus(), true, true, true, false, false},
       {"closed in V only", ClosedInVOnly(), false, true, false, false, false},
