@@ -291,8 +291,6 @@ void WireQv::ListSubShapes(ShapeType_QV type, std::vector<ShapeQv*>& out) {
   }
   if (type == ShapeType_All) AddUnique(out, this);
   for (EdgeQv* e : m_edges) e->ListSubShapes(type, out);
-  // An apex wire's vertex belongs to no edge: the wire lists it itself.
-  if (IsApex()) m_vertices.front()->ListSubShapes(type, out);
 }
 
 ShapeQv::EInitResult WireQv::Init(ShapeQv* parent) {

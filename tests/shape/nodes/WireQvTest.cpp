@@ -244,13 +244,6 @@ TEST(WireQv_FromOcct, ApexWire) {
   EXPECT_LT(PointOf(wire->GetVertex(0)).Distance(gp_Pnt(0, 0, 10)), 1e-7);
   ASSERT_NE(wire->GetEdgeIndexMap(), nullptr);
   EXPECT_TRUE(wire->GetEdgeIndexMap()->empty());
-  // The apex is the wire's only sub-shape below it.
-  for (ShapeType_QV type : {ShapeType_Vertex, ShapeType_All}) {
-    std::vector<ShapeQv*> listed;
-    wire->ListSubShapes(type, listed);
-    EXPECT_EQ(listed.back(), wire->GetVertex(0)) << "type " << type;
-    EXPECT_EQ(listed.size(), type == ShapeType_All ? 2u : 1u);
-  }
 
   Dictionary d;
   EXPECT_TRUE(wire->Execute("WireQv_GetFirstVertex", &d));
