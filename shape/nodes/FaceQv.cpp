@@ -58,6 +58,46 @@
 
 namespace QV {
 
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kTwoPi = 6.28318530717958;
+
+// The surface point at (u, v) and its unit normal: D1U x D1V, or where that product vanishes (the
+// poles of a sphere, the apex of a cone) the normal that the surface's properties define there.
+// Answers whether a normal was written; `smooth` tells whether D1U x D1V itself gave it.
+bool SurfaceNormal(const Handle(Geom_Surface) & surface, double u, double v, Ray& out, bool& smooth) {
+  gp_Pnt p;
+  gp_Vec cross;
+  gp_Dir n;
+  const bool defined = SurfaceUnitNormal(surface, u, v, p, cross, n);
+  smooth = cross.Magnitude() > SMat::kCrossTol;
+  MatrOCCAdaptor::CopyPoint(out.origin, p);
+  if (defined) MatrOCCAdaptor::CopyDirection(out.direction, n);
+  return defined;
+}
+
+// The face loaded with the edge's p-curve on it; raises Standard_NoSuchObject when the edge has
+// none there (also for a face without surface).
+void LoadEdgeOnFace(const FaceQv& face, const EdgeQv& edge, BRepGProp_Face& loaded) {
+  bool found = false;
+  if (face.IsSurface()) {
+    loaded.Load(face.FaceOc());
+    found = loaded.Load(edge.EdgeOc2());
+  }
+  if (!found) throw Standard_NoSuchObject("FaceQv: the edge has no p-curve on the face");
+}
+
+// The face's shape with its free flag set, for TopoDS_Builder edits (which do not check for null
+// shapes themselves); a face without shape raises Standard_NullObject.
+TopoDS_Shape& Editable(TopoDS_Shape& face) {
+  if (face.TShape().IsNull()) throw Standard_NullObject("FaceQv: the node holds no face");
+  face.TShape()->Free(true);
+  return face;
+}
+
+}  // namespace
+
 FaceQv::FaceQv() : ShapeQv(ShapeType_Face) {}
 
 FaceQv::FaceQv(bool keepCreationReference) : ShapeQv(ShapeType_Face) {
@@ -110,46 +150,6 @@ WireQv* FaceQv::GetWire(int i) const {
 }
 
 int FaceQv::FindWire(const ShapeQv* wire) const { return wire ? FindNodeIndex(m_wires, wire) : -1; }
-
-namespace {
-
-constexpr double kPi = 3.14159265358979;
-constexpr double kTwoPi = 6.28318530717958;
-
-// The surface point at (u, v) and its unit normal: D1U x D1V, or where that product vanishes (the
-// poles of a sphere, the apex of a cone) the normal that the surface's properties define there.
-// Answers whether a normal was written; `smooth` tells whether D1U x D1V itself gave it.
-bool SurfaceNormal(const Handle(Geom_Surface) & surface, double u, double v, Ray& out, bool& smooth) {
-  gp_Pnt p;
-  gp_Vec cross;
-  gp_Dir n;
-  const bool defined = SurfaceUnitNormal(surface, u, v, p, cross, n);
-  smooth = cross.Magnitude() > SMat::kCrossTol;
-  MatrOCCAdaptor::CopyPoint(out.origin, p);
-  if (defined) MatrOCCAdaptor::CopyDirection(out.direction, n);
-  return defined;
-}
-
-// The face loaded with the edge's p-curve on it; raises Standard_NoSuchObject when the edge has
-// none there (also for a face without surface).
-void LoadEdgeOnFace(const FaceQv& face, const EdgeQv& edge, BRepGProp_Face& loaded) {
-  bool found = false;
-  if (face.IsSurface()) {
-    loaded.Load(face.FaceOc());
-    found = loaded.Load(edge.EdgeOc2());
-  }
-  if (!found) throw Standard_NoSuchObject("FaceQv: the edge has no p-curve on the face");
-}
-
-// The face's shape with its free flag set, for TopoDS_Builder edits (which do not check for null
-// shapes themselves); a face without shape raises Standard_NullObject.
-TopoDS_Shape& Editable(TopoDS_Shape& face) {
-  if (face.TShape().IsNull()) throw Standard_NullObject("FaceQv: the node holds no face");
-  face.TShape()->Free(true);
-  return face;
-}
-
-}  // namespace
 
 // ---- Node virtual operations -------------------------------------------------------------------
 

@@ -218,6 +218,9 @@ TEST(SurfaceQv_Closure, ClosedDirectionsAndDegeneratedNaturalEdges) {
       {"plane", Plane(), false, false, false, false, false},
       {"cylinder", Cylinder(), true, false, false, false, false},  // V unbounded: never degenerated
       {"cone", Cone(), true, false, false, false, false},
+      // From the apex (v = -10) to v = 5: one end collapses, the other does not.
+      {"cone from its apex", new Geom_RectangularTrimmedSurface(Cone(), -10.0, 5.0, false), true, false, false, true,
+       false},
       {"sphere", Sphere(), true, false, true, true, true},  // both poles collapse
       {"torus", Torus(), true, true, true, false, false},
       {"closed in V only", ClosedInVOnly(), false, true, false, false, false},
@@ -1133,7 +1136,9 @@ TEST(FaceQv_Seams, SeamsTakenOutOfPrimitiveFaces) {
       EXPECT_FALSE(face->GetWire(0)->IsApex()) << r.name;
     }
     ASSERT_EQ(face->GetWireIndexMap() != nullptr, r.wireIndex) << r.name;
-    if (r.wireIndex) EXPECT_TRUE(face->GetWireIndexMap()->empty()) << "no listed wire stands for the OCCT one";
+    if (r.wireIndex) {
+      EXPECT_TRUE(face->GetWireIndexMap()->empty()) << "no listed wire stands for the OCCT one";
+    }
     EXPECT_TRUE(face->Shape().IsEqual(r.face)) << r.name << ": the OCCT face keeps its seam";
     theState.ClearErrors();
     EXPECT_TRUE(face->IsValid()) << r.name;
