@@ -26,7 +26,8 @@ endfunction()
 # sources its folders name with qv_module_sources, and it may use only the layers declared before
 # it. Every layer but the last is also linked on its own, together with the layers below it, into
 # a check library with --no-undefined: a call from a layer into a later one is an undefined symbol
-# there, and the build fails. The module library itself is linked with --no-undefined too.
+# there, and the build fails (in the builds without sanitizers). The module library itself is
+# linked with --no-undefined too.
 
 # Sources of the current layer, given relative to the calling folder.
 function(qv_module_sources)
@@ -90,7 +91,10 @@ function(qv_module_library name)
     list(APPEND objects $<TARGET_OBJECTS:qv_layer_${layer}>)
     get_property(layer_deps GLOBAL PROPERTY QV_LAYER_DEPS_${layer})
     list(APPEND deps ${layer_deps})
-    if(i LESS count)
+    # The layer check runs in the plain builds only: under UndefinedBehaviorSanitizer every cast
+    # to a class also names its type information, which a lower layer reaching a wrapper through
+    # the registry would then need to link.
+    if(i LESS count AND NOT QV_SANITIZE)
       add_library(qv_layer_${layer}_check SHARED ${objects})
       target_link_libraries(qv_layer_${layer}_check PRIVATE ${deps} ${OpenCASCADE_LIBRARIES})
       target_link_options(qv_layer_${layer}_check PRIVATE -Wl,--no-undefined)

@@ -27,11 +27,14 @@ HRESULT gp_SphereOI::QueryInterface(REFIID iid, void** out) {
   return table.Query(this, iid, out);
 }
 
-// The surface wrapper belongs to the layer above: it is made through the registry.
+// The surface wrapper belongs to the layer above: it is made through the registry and given its
+// surface through its base, whose type is this layer's (a cast to or a call on the wrapper's own
+// class here would refer to that class's type information, which the sanitizer's type checks read).
 HRESULT gp_SphereOI::SurfaceView(gp_SphereOI* self, REFIID iid, void** out) {
-  Geom_SphereOI* view = NewWrapper<Geom_SphereOI>();
-  if (!view) return E_NOINTERFACE;
-  view->Val() = new Geom_SphericalSurface(self->m_sphere);
+  WrapperRegistry::Make make = WrapperRegistry::FindMake(Geom_SphereOI::kClassName);
+  if (!make) return E_NOINTERFACE;
+  auto* view = static_cast<GeometricObjectOI*>(make());
+  view->AttachGeometry(new Geom_SphericalSurface(self->m_sphere));
   return HandOut(view, iid, out);
 }
 

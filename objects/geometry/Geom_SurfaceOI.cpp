@@ -32,14 +32,14 @@ HRESULT Geom_SurfaceOI::QueryInterface(REFIID iid, void** out) {
 }
 
 GeometricObjectOI* Geom_SurfaceOI::Clone() {
-  if (surface.IsNull()) return nullptr;
-  return new Geom_SurfaceOI(Handle(Geom_Surface)::DownCast(surface->Copy()));
+  if (m_surface.IsNull()) return nullptr;
+  return new Geom_SurfaceOI(Handle(Geom_Surface)::DownCast(m_surface->Copy()));
 }
 
-Handle(Geom_Geometry) Geom_SurfaceOI::GetH() { return surface; }
+Handle(Geom_Geometry) Geom_SurfaceOI::GetH() { return m_surface; }
 
 void Geom_SurfaceOI::AttachGeometry(const Handle(Geom_Geometry) & geometry) {
-  surface = Handle(Geom_Surface)::DownCast(geometry);
+  m_surface = Handle(Geom_Surface)::DownCast(geometry);
 }
 
 Geom_SurfaceOI* Geom_SurfaceOI::GetInverse(IUVSurface_QV* p) { return InverseOf<Geom_SurfaceOI>(p); }
@@ -47,7 +47,7 @@ Geom_SurfaceOI* Geom_SurfaceOI::GetInverse(IUVSurface_QV* p) { return InverseOf<
 // --- IUVSurface_QV
 
 HRESULT Geom_SurfaceOI::XUVSurface_QV::GetNormal(const double uv[2], WXVect* out) {
-  const Handle(Geom_Surface)& s = m_outer->surface;
+  const Handle(Geom_Surface)& s = m_outer->m_surface;
   if (s.IsNull()) return ERROR_INVALID_STATE;
   if (!uv) return DISP_E_PARAMNOTOPTIONAL;
   if (!out) return S_OK;

@@ -1,5 +1,5 @@
 #pragma once
-// The generic surface wrapper: one Geom_Surface handle, which creators set directly before they
+// The generic surface wrapper: one Geom_Surface handle, which creators set through Val() before they
 // hand the object out. Answers IRV_Standard_Object, IRV_Geom_Surface, IUVSurface_QV and
 // IObject_QV, and through its base IGeometricObject_QV while it holds a surface.
 #include <Geom_Surface.hxx>
@@ -19,7 +19,7 @@ class QV_API Geom_SurfaceOI : public GeometricObjectOI {
 
   Geom_SurfaceOI() = default;
   // Takes over the given reference.
-  explicit Geom_SurfaceOI(Handle(Geom_Surface) s) : surface(std::move(s)) {}
+  explicit Geom_SurfaceOI(Handle(Geom_Surface) s) : m_surface(std::move(s)) {}
 
   HRESULT QueryInterface(REFIID iid, void** out) override;
 
@@ -44,10 +44,13 @@ class QV_API Geom_SurfaceOI : public GeometricObjectOI {
   ObjectPart<Geom_SurfaceOI, kClassName> m_xObject_QV{this};
 
  public:
-  Handle(Geom_Surface) surface;
+  Handle(Geom_Surface)& Val() { return m_surface; }
+  const Handle(Geom_Surface)& Val() const { return m_surface; }
 
  private:
-  static bool HoldsSurface(const Geom_SurfaceOI* self) { return !self->surface.IsNull(); }
+  Handle(Geom_Surface) m_surface;
+
+  static bool HoldsSurface(const Geom_SurfaceOI* self) { return !self->m_surface.IsNull(); }
 };
 
 }  // namespace QV

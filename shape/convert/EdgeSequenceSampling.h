@@ -15,4 +15,8 @@ namespace QV {
 double** SampleEdgeSequence(const std::vector<TopoDS_Edge>& edges, double deflection, int& nEdges, int*& sizes,
                             int& total, double* length);
 
+// Frees what SampleEdgeSequence made: the first n sample arrays, the array of arrays and the
+// counts (each may be null).
+void FreeEdgeSamples(double** samples, int n, int* sizes);
+
 }  // namespace QV

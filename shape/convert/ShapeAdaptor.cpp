@@ -425,13 +425,18 @@ double** SampleEdgeSequence(const std::vector<TopoDS_Edge>& edges, double deflec
     }
   } catch (...) {
     // A failing sampler leaves nothing for the caller to free.
-    for (size_t i = 0; i < k; ++i) delete[] samples[i];
-    delete[] samples;
-    delete[] sizes;
+    FreeEdgeSamples(samples, int(k), sizes);
     sizes = nullptr;
     throw;
   }
   return samples;
+}
+
+void FreeEdgeSamples(double** samples, int n, int* sizes) {
+  if (samples)
+    for (int i = 0; i < n; ++i) delete[] samples[i];
+  delete[] samples;
+  delete[] sizes;
 }
 
 double** ShapeAdaptor::SampleWire(const TopoDS_Wire& wire, double deflection, int& nEdges, int*& sizes, int& total,

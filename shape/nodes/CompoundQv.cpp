@@ -206,6 +206,10 @@ void CompoundQv::Copy(const TopoDS_Shape& shape, ShapeQv*) {
   Clear();
   DetachShape();
   const Handle(TopTools_HSequenceOfShape) members = Members(source);
+  // A face member without its seam edge is rebuilt with one while its node is made: the compound
+  // takes the rebuilt face in its place, as Init does, so that it holds its children's shapes.
+  BRepTools_ReShape rebuilt;
+  bool replaced = false;
   for (int i = 1; !members.IsNull() && i <= members->Length(); ++i) {
     const TopoDS_Shape& member = members->Value(i);
     const bool solid = member.ShapeType() == TopAbs_SOLID;
@@ -213,8 +217,12 @@ void CompoundQv::Copy(const TopoDS_Shape& shape, ShapeQv*) {
     if (!child) continue;
     if (!solid && GetEntity()) child->AttachEntity(GetEntity());
     m_children.push_back(child);  // the creation reference goes to the list
+    if (child->GetType() == ShapeType_Face && child->Shape().TShape() != member.TShape()) {
+      rebuilt.Replace(member, child->Shape());
+      replaced = true;
+    }
   }
-  SetShape(source);
+  SetShape(replaced ? rebuilt.Apply(source, TopAbs_SHAPE) : source);
 }
 
 void CompoundQv::CopyAttributes(const TopoDS_Shape& shape) {

@@ -131,18 +131,12 @@ gp_Pnt SurfacePoint(const Handle(Geom_Surface) & s, const TopLoc_Location& L, do
 }
 
 // The end of `edge` whose vertex node matches v: by node, by OCCT vertex, or by position within
-// tol (squared distance below tol squared); -1 for null or none.
+// tol; -1 for null or none.
 int FindEnd(const EdgeQv& edge, const VertexQv* v, ShapeQv::ESearchType mode, double tol) {
   if (!v) return -1;
   if (mode == ShapeQv::SearchByNode) return edge.FindVertex(v);
   if (mode == ShapeQv::SearchByShape) return v->IsNull() ? -1 : edge.FindVertex(v->Shape());
-  if (v->IsNull()) return -1;
-  const SMat p = PointOf(v);
-  for (unsigned char end = 0; end < 2; ++end) {
-    const VertexQv* own = edge.GetVertex(end);
-    if (HasShape(own) && PointOf(own).SquareDist(p) < tol * tol) return end;
-  }
-  return -1;
+  return v->IsNull() ? -1 : edge.FindVertex(PointOf(v), tol);
 }
 
 // The vertex parameters of the two ends on the curve. A range that would not run forward wraps one
@@ -519,6 +513,7 @@ int EdgeQv::FindVertex(const TopoDS_Shape& v) const {
   return -1;
 }
 
+// A vertex node without shape has no position.
 int EdgeQv::FindVertex(const SMat& p, double tol) const {
   for (int end = 0; end < 2; ++end)
     if (HasShape(m_ends[end]) && PointOf(m_ends[end]).SquareDist(p) < tol * tol) return end;
@@ -586,19 +581,21 @@ void EdgeQv::Init(Handle(Geom_Curve) & c) {
   SetModifiedNow();
 }
 
-void EdgeQv::SetCurve(Handle(Geom_Curve) & c) {
-  if (c.IsNull()) return;
+bool EdgeQv::PutCurve(Handle(Geom_Curve) & c, const double* range) {
   if (IsNull()) MakeShape(TopAbs_EDGE);
   ClearCurves();
   if (CurveAdaptor::GetRange(c).IsUnlimited() && !c->IsKind(STANDARD_TYPE(Geom_TrimmedCurve)))
     c = new Geom_TrimmedCurve(c, -kTrimBound, kTrimBound, true, true);
-  const Handle(TopoDS_TShape) tshape = Shape().TShape();
-  const bool wasFree = tshape->Free();
-  tshape->Free(true);
-  BRep_Builder().UpdateEdge(EdgeOc(), c, TopLoc_Location(), 0.001);
+  const bool wasFree = Shape().TShape()->Free();
+  Shape().TShape()->Free(true);
+  BRep_Builder builder;
+  builder.UpdateEdge(EdgeOc(), c, TopLoc_Location(), 0.001);
   if (!m_ends[0] && !m_ends[1]) Copy(Shape(), nullptr);
 
-  const bool closed = c->IsClosed();
+  // One vertex serves both ends where the edge runs round the whole closed curve; an arc of a
+  // closed curve has two.
+  const bool closed =
+      c->IsClosed() && (!range || c->Value(range[0]).Distance(c->Value(range[1])) <= Precision::Confusion());
   for (int i = 0; i < 2; ++i) {
     if (m_ends[i]) continue;
     TopoDS_Vertex v = StoredVertex(EdgeOc(), i);
@@ -606,6 +603,10 @@ void EdgeQv::SetCurve(Handle(Geom_Curve) & c) {
       if (i == 1 && closed) {
         const TopoDS_Vertex first = StoredVertex(EdgeOc(), 0);
         if (!first.IsNull()) AddVertexAtEnd(Shape(), first, 1);
+      } else if (range) {
+        TopoDS_Vertex made;  // placed by SetRange
+        builder.MakeVertex(made);
+        AddVertexAtEnd(Shape(), made, i);
       } else {
         BRepBuilderAPI_MakeEdge maker(c);
         AddVertexAtEnd(Shape(), i == 0 ? maker.Vertex1() : maker.Vertex2(), i);
@@ -619,7 +620,12 @@ void EdgeQv::SetCurve(Handle(Geom_Curve) & c) {
     }
     if (!v.IsNull()) FindOrCreateVertexNode(v, (unsigned char)i);
   }
+  return wasFree;
+}
 
+void EdgeQv::SetCurve(Handle(Geom_Curve) & c) {
+  if (c.IsNull()) return;
+  const bool wasFree = PutCurve(c, nullptr);
   if (HasShape(m_ends[0]) && HasShape(m_ends[1])) {
     double t0 = 0.0, t1 = 0.0;
     EndParameters(c, PointOf(m_ends[0]), PointOf(m_ends[1]), IsClosed(), t0, t1);
@@ -628,7 +634,7 @@ void EdgeQv::SetCurve(Handle(Geom_Curve) & c) {
     builder.UpdateVertex(EndShape(m_ends[1], 1), t1, EdgeOc(), 0.01);
   }
   InitEx(nullptr, false);
-  tshape->Free(wasFree);
+  Shape().TShape()->Free(wasFree);
   SetModifiedNow();
 }
 
@@ -670,44 +676,10 @@ void EdgeQv::SetCurve(Handle(Geom_Curve) & c, SMat& start, SMat& end) {
 
 void EdgeQv::SetCurve(Handle(Geom_Curve) & c, double* const range) {
   if (c.IsNull() || !range) return;
-  if (IsNull()) MakeShape(TopAbs_EDGE);
-  ClearCurves();
-  if (CurveAdaptor::GetRange(c).IsUnlimited() && !c->IsKind(STANDARD_TYPE(Geom_TrimmedCurve)))
-    c = new Geom_TrimmedCurve(c, -kTrimBound, kTrimBound, true, true);
-  const Handle(TopoDS_TShape) tshape = Shape().TShape();
-  const bool wasFree = tshape->Free();
-  tshape->Free(true);
-  BRep_Builder builder;
-  builder.UpdateEdge(EdgeOc(), c, TopLoc_Location(), 0.001);
-  if (!m_ends[0] && !m_ends[1]) Copy(Shape(), nullptr);
-
-  // One vertex serves both ends only where the range runs round the whole closed curve; an arc of
-  // a closed curve has two.
-  const bool closed = c->IsClosed() && c->Value(range[0]).Distance(c->Value(range[1])) <= Precision::Confusion();
-  for (int i = 0; i < 2; ++i) {
-    if (m_ends[i]) continue;
-    TopoDS_Vertex v = StoredVertex(EdgeOc(), i);
-    if (v.IsNull()) {
-      if (i == 1 && closed) {
-        const TopoDS_Vertex first = StoredVertex(EdgeOc(), 0);
-        if (!first.IsNull()) AddVertexAtEnd(Shape(), first, 1);
-      } else {
-        TopoDS_Vertex made;
-        builder.MakeVertex(made);
-        AddVertexAtEnd(Shape(), made, i);
-      }
-      v = StoredVertex(EdgeOc(), i);
-    }
-    if (i == 1 && closed) {
-      m_ends[1] = m_ends[0];
-      m_endHoldsRef[1] = false;
-      break;
-    }
-    if (!v.IsNull()) FindOrCreateVertexNode(v, (unsigned char)i);
-  }
+  const bool wasFree = PutCurve(c, range);
   SetRange(range[0], range[1]);
   InitEx(nullptr, false);
-  tshape->Free(wasFree);
+  Shape().TShape()->Free(wasFree);
   SetModifiedNow();
 }
 
@@ -905,7 +877,7 @@ bool EdgeQv::SetPCurve(Handle(Geom2d_Curve) & c, Handle(Geom_Surface) & s, Range
   if (found < 0) return false;
   const unsigned char side = (unsigned char)found;
   FaceQv* face = m_sides[side];
-  Handle(Geom_Surface) stored;
+  Handle(Geom_Surface) stored;  // s itself; L places it
   TopLoc_Location L;
   StoredSurface(face, stored, L);
   TopoDS_EdgeAdaptor::Remove3DCurves(EdgeOc());
@@ -928,14 +900,11 @@ bool EdgeQv::SetPCurve(Handle(Geom2d_Curve) & c, Handle(Geom_Surface) & s, Range
         double uv[2] = {0.0, 0.0};
         const SMat local = ToSMat(ToPnt(points[i]).Transformed(toLocal));
         const double d = SurfaceAdaptor::GetPointDistance(s, local, nullptr, uv);
-        // A failed projection (a negative answer) ends the search.
-        if (!(d >= 0.0 && d < 0.0001)) {
-          projected = false;
-          break;
-        }
+        // A failed projection answers a negative distance: it ends the search like a far one.
         double dist = 1e307;
         const QV2D at{uv[0], uv[1]};
-        if (!Geom2d_CurveAdaptor::GetNearestPoint(c, at, nullptr, &t[i], &dist) || !(dist < 0.01)) projected = false;
+        projected =
+            d >= 0.0 && d < 0.0001 && Geom2d_CurveAdaptor::GetNearestPoint(c, at, nullptr, &t[i], &dist) && dist < 0.01;
       }
       if (projected) {
         if (t[0] - 1e-10 > t[1] && c->IsPeriodic()) t[1] += c->Period();

@@ -182,6 +182,12 @@ class QV_API EdgeQv : public ShapeQv {
   // Finds the vertex node of an OCCT vertex in the assembly shell (one more reference) or creates
   // and lists it there; the node goes into the end slot.
   void FindOrCreateVertexNode(const TopoDS_Vertex& v, unsigned char end);
+  // The first steps of SetCurve with and without a range: an unlimited curve trimmed to
+  // +-100000, the free flag set (its former value answered), the curve on the edge, the ends
+  // taken from the OCCT edge when both are empty, and each end still empty filled: on a closed
+  // edge end 1 is end 0's node, otherwise it gets a vertex of its own (at the curve's end, or
+  // without point for SetRange to place).
+  bool PutCurve(Handle(Geom_Curve) & c, const double* range);
 
   // The slots of IBRepEdge_QV wait for the B-rep geometry work; each answers E_NOTIMPL.
   IBRepEdge_QVStubs<EdgeQv> m_xBRepEdge_QV{this};

@@ -50,13 +50,53 @@
 #include "shape/nodes/CompoundQv.h"
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/NodeLists.h"
-#include "shape/nodes/NodeMapAt.h"
+#include "shape/nodes/NodeMap.h"
 #include "shape/nodes/NotBuilt.h"
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/WireQv.h"
 
 namespace QV {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kTwoPi = 6.28318530717958;
+
+// The surface point at (u, v) and its unit normal: D1U x D1V, or where that product vanishes (the
+// poles of a sphere, the apex of a cone) the normal that the surface's properties define there.
+// Answers whether a normal was written; `smooth` tells whether D1U x D1V itself gave it.
+bool SurfaceNormal(const Handle(Geom_Surface) & surface, double u, double v, Ray& out, bool& smooth) {
+  gp_Pnt p;
+  gp_Vec cross;
+  gp_Dir n;
+  const bool defined = SurfaceUnitNormal(surface, u, v, p, cross, n);
+  smooth = cross.Magnitude() > SMat::kCrossTol;
+  MatrOCCAdaptor::CopyPoint(out.origin, p);
+  if (defined) MatrOCCAdaptor::CopyDirection(out.direction, n);
+  return defined;
+}
+
+// The face loaded with the edge's p-curve on it; raises Standard_NoSuchObject when the edge has
+// none there (also for a face without surface).
+void LoadEdgeOnFace(const FaceQv& face, const EdgeQv& edge, BRepGProp_Face& loaded) {
+  bool found = false;
+  if (face.IsSurface()) {
+    loaded.Load(face.FaceOc());
+    found = loaded.Load(edge.EdgeOc2());
+  }
+  if (!found) throw Standard_NoSuchObject("FaceQv: the edge has no p-curve on the face");
+}
+
+// The face's shape with its free flag set, for TopoDS_Builder edits (which do not check for null
+// shapes themselves); a face without shape raises Standard_NullObject.
+TopoDS_Shape& Editable(TopoDS_Shape& face) {
+  if (face.TShape().IsNull()) throw Standard_NullObject("FaceQv: the node holds no face");
+  face.TShape()->Free(true);
+  return face;
+}
+
+}  // namespace
 
 FaceQv::FaceQv() : ShapeQv(ShapeType_Face) {}
 
@@ -108,46 +148,6 @@ WireQv* FaceQv::GetWire(int i) const {
 }
 
 int FaceQv::FindWire(const ShapeQv* wire) const { return wire ? FindNodeIndex(m_wires, wire) : -1; }
-
-namespace {
-
-constexpr double kPi = 3.14159265358979;
-constexpr double kTwoPi = 6.28318530717958;
-
-// The surface point at (u, v) and its unit normal: D1U x D1V, or where that product vanishes (the
-// poles of a sphere, the apex of a cone) the normal that the surface's properties define there.
-// Answers whether a normal was written; `smooth` tells whether D1U x D1V itself gave it.
-bool SurfaceNormal(const Handle(Geom_Surface) & surface, double u, double v, Ray& out, bool& smooth) {
-  gp_Pnt p;
-  gp_Vec cross;
-  gp_Dir n;
-  const bool defined = SurfaceUnitNormal(surface, u, v, p, cross, n);
-  smooth = cross.Magnitude() > SMat::kCrossTol;
-  MatrOCCAdaptor::CopyPoint(out.origin, p);
-  if (defined) MatrOCCAdaptor::CopyDirection(out.direction, n);
-  return defined;
-}
-
-// The face loaded with the edge's p-curve on it; raises Standard_NoSuchObject when the edge has
-// none there (also for a face without surface).
-void LoadEdgeOnFace(const FaceQv& face, const EdgeQv& edge, BRepGProp_Face& loaded) {
-  bool found = false;
-  if (face.IsSurface()) {
-    loaded.Load(face.FaceOc());
-    found = loaded.Load(edge.EdgeOc2());
-  }
-  if (!found) throw Standard_NoSuchObject("FaceQv: the edge has no p-curve on the face");
-}
-
-// The face's shape with its free flag set, for TopoDS_Builder edits (which do not check for null
-// shapes themselves); a face without shape raises Standard_NullObject.
-TopoDS_Shape& Editable(TopoDS_Shape& face) {
-  if (face.TShape().IsNull()) throw Standard_NullObject("FaceQv: the node holds no face");
-  face.TShape()->Free(true);
-  return face;
-}
-
-}  // namespace
 
 // ---- Node virtual operations -------------------------------------------------------------------
 
@@ -667,7 +667,7 @@ void FaceQv::CopyOcShapes(FaceQv* other) {
   if (other->m_wireIndexMap) {
     WireIndexMapQv copied;
     for (const auto& entry : *other->m_wireIndexMap)
-      copied[entry.first] = static_cast<WireQv*>(NodeMapAt(nodeMap, static_cast<ShapeQv*>(entry.second)));
+      copied[entry.first] = static_cast<WireQv*>(NodeMapAt(nodeMap, entry.second));
     if (!m_wireIndexMap) m_wireIndexMap = new WireIndexMapQv;
     m_wireIndexMap->swap(copied);
   } else {
@@ -841,7 +841,7 @@ bool FaceQv::GetNormalSurfaceRatios(double ru, double rv, Ray& out) const {
 bool FaceQv::GetNormalRatios(double ru, double rv, Ray& out) const { return GetNormalSurfaceRatios(ru, rv, out); }
 
 QV2D FaceQv::GetVertexUV(VertexQv* v) const {
-  if (!v) return QV2D{0.0, 0.0};
+  if (!v) throw Standard_NullObject("FaceQv::GetVertexUV: no vertex");
   const gp_Pnt2d uv = BRep_Tool::Parameters(v->VertexOc(), FaceOc());
   return QV2D{uv.X(), uv.Y()};
 }

@@ -167,7 +167,8 @@ class QV_API FaceQv : public ShapeQv {
   bool GetNormalAt(const SMat& p, SMat& n, double tol) const;
   bool GetNormalSurfaceRatios(double ru, double rv, Ray& out) const;
   bool GetNormalRatios(double ru, double rv, Ray& out) const;
-  // (0, 0) for null, as GetEdgeUV.
+  // Standard_NullObject for null; OCCT's Standard_NoSuchObject for a vertex without parameters on
+  // the face.
   QV2D GetVertexUV(VertexQv* v) const;
   void GetVertexNormal(VertexQv* v, SMat& out) const;
   // The edge's p-curve on the face at a ratio of its range, or at a parameter; (0, 0) for null;

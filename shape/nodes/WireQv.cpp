@@ -21,6 +21,7 @@
 #include "host/model/StateGeom.h"
 #include "host/planar/Range2D.h"
 #include "interfaces/IBRepWire_QV.h"
+#include "shape/convert/EdgeSequenceSampling.h"
 #include "shape/convert/Geom2d_CurveAdaptor.h"
 #include "shape/convert/MatrOCCAdaptor.h"
 #include "shape/convert/ShapeAdaptor.h"
@@ -163,10 +164,7 @@ bool WireQv::Execute(const char* command, Dictionary* dict) {
     double** samples = ShapeAdaptor::SampleWire(this, deflection, nEdges, sizes, total, &length);
     if (!samples || !sizes || total < 2) {
       // Nothing is handed out, so nothing is left for the caller to free.
-      if (samples)
-        for (int k = 0; k < nEdges; ++k) delete[] samples[k];
-      delete[] samples;
-      delete[] sizes;
+      FreeEdgeSamples(samples, nEdges, sizes);
       return false;
     }
     dict->SetPointer("Sampling", samples);
@@ -648,7 +646,13 @@ void WireQv::Init(Handle(Geom_Curve) curve) {
   if (curve.IsNull()) return;
   MakeShape(TopAbs_WIRE);
   Copy(Shape(), nullptr);
-  if (EdgeQv* edge = CloseWire()) edge->SetCurve(curve);
+  EdgeQv* edge = CloseWire();
+  if (!edge) return;
+  edge->SetCurve(curve);
+  // The edge's ends exist only now: the wire lists them, as a wire built from OCCT would (one
+  // vertex for a closed curve), so that edges can be joined to it.
+  ListVertex(edge->GetVertex(0), true);
+  ListVertex(edge->GetVertex(1), true);
 }
 
 void WireQv::RemoveEdge(EdgeQv* e) {

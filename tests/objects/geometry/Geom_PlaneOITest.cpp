@@ -71,7 +71,7 @@ TEST(Geom_PlaneOI_TearOffs, TheSurfaceViewSharesThePlane) {
     ComPtr<IUnknown> keep;
     QV::Geom_SurfaceOI* surface = QV::WrapperCast<QV::Geom_SurfaceOI>(view.Get(), IID_IUVSurface_QV, keep);
     ASSERT_NE(surface, nullptr);
-    EXPECT_EQ(surface->surface.get(), oi->Val().get());
+    EXPECT_EQ(surface->Val().get(), oi->Val().get());
   }
   // The view's normal is the plane's.
   ComPtr<IUVSurface_QV> uv = plane.As<IUVSurface_QV>();

@@ -87,12 +87,12 @@ TEST(Geom_SphereOI_TearOffs, TheSurfaceViewSharesTheSphere) {
     ComPtr<IUnknown> keep;
     QV::Geom_SurfaceOI* surface = QV::WrapperCast<QV::Geom_SurfaceOI>(view.Get(), IID_IUVSurface_QV, keep);
     ASSERT_NE(surface, nullptr);
-    EXPECT_EQ(surface->surface.get(), oi->Val().get());
+    EXPECT_EQ(surface->Val().get(), oi->Val().get());
   }
   // A change of the shared surface is seen through the view.
   ComPtr<IUVSurface_QV> uv = sphere.As<IUVSurface_QV>();
   oi->Val()->SetLocation(gp_Pnt(0, 0, 9));
-  EXPECT_EQ(QV::Geom_SurfaceOI::GetInverse(uv.Get())->surface->Value(0, 0).Z(), 9);
+  EXPECT_EQ(QV::Geom_SurfaceOI::GetInverse(uv.Get())->Val()->Value(0, 0).Z(), 9);
 }
 
 TEST(Geom_SphereOI_Geometry, CloneGetHAndAttachGeometry) {

@@ -72,7 +72,7 @@ TEST(Geom_SurfaceOI_Normal, ArgumentsAndTheEmptyWrapper) {
   EXPECT_EQ(n.x, 7);
 
   // The field creators set is the one the normal reads.
-  Geom_SurfaceOI::GetInverse(empty.Get())->surface = new Geom_Plane(gp_Pnt(0, 0, 0), gp_Dir(0, -1, 0));
+  Geom_SurfaceOI::GetInverse(empty.Get())->Val() = new Geom_Plane(gp_Pnt(0, 0, 0), gp_Dir(0, -1, 0));
   ASSERT_EQ(empty->GetNormal(uv, &n), S_OK);
   EXPECT_NEAR(n.y, -1, 1e-12);
 }
@@ -107,13 +107,13 @@ TEST(Geom_SurfaceOI_Object, CountingCopiesAndClones) {
   auto* obj = new Geom_SurfaceOI(sphere);
   EXPECT_EQ(obj->GetRefCount(), 0);
   ComPtr<IUVSurface_QV> s = HandOutAs<IUVSurface_QV>(obj);
-  EXPECT_EQ(obj->surface.get(), sphere.get());  // the handle is shared, not copied
+  EXPECT_EQ(obj->Val().get(), sphere.get());  // the handle is shared, not copied
   EXPECT_EQ(obj->GetH().get(), sphere.get());
 
   // A copy shares the handle and starts fresh.
   Geom_SurfaceOI copy(*obj);
   EXPECT_EQ(copy.GetRefCount(), 0);
-  EXPECT_EQ(copy.surface.get(), sphere.get());
+  EXPECT_EQ(copy.Val().get(), sphere.get());
 
   // A clone holds a copy of the surface; an empty wrapper has nothing to clone.
   QV::GeometricObjectOI* clone = obj->Clone();
@@ -121,18 +121,18 @@ TEST(Geom_SurfaceOI_Object, CountingCopiesAndClones) {
   auto* cloned = dynamic_cast<Geom_SurfaceOI*>(clone);
   ASSERT_NE(cloned, nullptr);
   EXPECT_EQ(cloned->GetRefCount(), 0);
-  ASSERT_FALSE(cloned->surface.IsNull());
-  EXPECT_NE(cloned->surface.get(), sphere.get());
-  EXPECT_DOUBLE_EQ(Handle(Geom_SphericalSurface)::DownCast(cloned->surface)->Radius(), 2);
+  ASSERT_FALSE(cloned->Val().IsNull());
+  EXPECT_NE(cloned->Val().get(), sphere.get());
+  EXPECT_DOUBLE_EQ(Handle(Geom_SphericalSurface)::DownCast(cloned->Val())->Radius(), 2);
   delete clone;
   EXPECT_EQ(Geom_SurfaceOI().Clone(), nullptr);
 
   // Attaching a geometry that is no surface leaves the wrapper empty.
   copy.AttachGeometry(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)));
-  EXPECT_TRUE(copy.surface.IsNull());
+  EXPECT_TRUE(copy.Val().IsNull());
   EXPECT_FALSE(copy.IsValid());
   copy.AttachGeometry(sphere);
-  EXPECT_EQ(copy.surface.get(), sphere.get());
+  EXPECT_EQ(copy.Val().get(), sphere.get());
 
   EXPECT_EQ(s.Get()->Release(), 0u);  // one release destroys the handed-out object
   s.Detach();

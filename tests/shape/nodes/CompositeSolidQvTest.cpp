@@ -26,7 +26,6 @@
 
 using namespace QV;
 using qvtest::Held;
-using qvtest::SkipUnbuilt;
 
 namespace {
 
@@ -68,90 +67,81 @@ CompositeSolidQv* Empty() { return static_cast<CompositeSolidQv*>(ShapeQv::Creat
 // ---- The tree ----------------------------------------------------------------------------------
 
 TEST(CompositeSolidQv_Tree, SolidsWithTheCompositeAsAssembly) {
-  SkipUnbuilt([] {
-    const int64_t live = RefObj::LiveCount();
-    {
-      const TopoDS_CompSolid shape = CompSolidOf({BoxAt(0), BoxAt(10)});
-      Held<CompositeSolidQv> root(qvtest::CreateTree<CompositeSolidQv>(shape));
-      ASSERT_TRUE(root);
-      ASSERT_EQ(root->GetSolids().size(), 2u);
-      TopExp_Explorer ex(shape, TopAbs_SOLID);
-      for (SolidQv* s : root->GetSolids()) {
-        EXPECT_TRUE(s->IsSame(ex.Current()));
-        EXPECT_EQ(s->GetAssembly(), root.get()) << "the composite solid is its solids' assembly";
-        EXPECT_FALSE(s->OwnsAssembly());
-        ex.Next();
-      }
-      EXPECT_TRUE(root->GetSharedFaces().empty()) << "nothing fills the shared-face list";
-      struct Row {
-        ShapeType_QV type;
-        size_t count;
-      };
-      for (const Row& r : {Row{ShapeType_Compound, 0}, Row{ShapeType_CompSolid, 1}, Row{ShapeType_Solid, 2},
-                           Row{ShapeType_Face, 12}, Row{ShapeType_Vertex, 16}}) {
-        std::vector<ShapeQv*> found;
-        root->ListSubShapes(r.type, found);
-        EXPECT_EQ(found.size(), r.count) << "type " << r.type;
-      }
-      std::vector<ShapeQv*> all;
-      root->ListSubShapes(ShapeType_All, all);
-      ASSERT_FALSE(all.empty());
-      EXPECT_EQ(all.front(), root.get());
-      EXPECT_EQ(root->GetAssemblyShell(false), nullptr) << "its solids' assembly is no shell";
-    }
-    EXPECT_EQ(RefObj::LiveCount(), live) << "releasing the root leaves no node alive";
-  });
+  const TopoDS_CompSolid shape = CompSolidOf({BoxAt(0), BoxAt(10)});
+  Held<CompositeSolidQv> root(qvtest::CreateTree<CompositeSolidQv>(shape));
+  ASSERT_TRUE(root);
+  ASSERT_EQ(root->GetSolids().size(), 2u);
+  TopExp_Explorer ex(shape, TopAbs_SOLID);
+  for (SolidQv* s : root->GetSolids()) {
+    EXPECT_TRUE(s->IsSame(ex.Current()));
+    EXPECT_EQ(s->GetAssembly(), root.get()) << "the composite solid is its solids' assembly";
+    EXPECT_FALSE(s->OwnsAssembly());
+    ex.Next();
+  }
+  EXPECT_TRUE(root->GetSharedFaces().empty()) << "nothing fills the shared-face list";
+  struct Row {
+    ShapeType_QV type;
+    size_t count;
+  };
+  for (const Row& r : {Row{ShapeType_Compound, 0}, Row{ShapeType_CompSolid, 1}, Row{ShapeType_Solid, 2},
+                       Row{ShapeType_Face, 12}, Row{ShapeType_Vertex, 16}}) {
+    std::vector<ShapeQv*> found;
+    root->ListSubShapes(r.type, found);
+    EXPECT_EQ(found.size(), r.count) << "type " << r.type;
+  }
+  std::vector<ShapeQv*> all;
+  root->ListSubShapes(ShapeType_All, all);
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.front(), root.get());
+  EXPECT_EQ(root->GetAssemblyShell(false), nullptr) << "its solids' assembly is no shell";
+  qvtest::ReleaseKeepingOnlyTheKeptNodes(root.Detach());
 }
 
 TEST(CompositeSolidQv_Tree, Ancestors) {
-  SkipUnbuilt([] {
-    Held<CompositeSolidQv> root(qvtest::CreateTree<CompositeSolidQv>(CompSolidOf({BoxAt(0), BoxAt(10)})));
-    Held<SolidQv> stranger(qvtest::CreateTree<SolidQv>(BoxAt(50)));
-    ASSERT_TRUE(root && stranger);
-    SolidQv* second = root->GetSolids()[1];
-    ShapeQv* face = second->GetOuterShell()->GetFaces().front();
-    struct Row {
-      const char* what;
-      ShapeQv* sub;
-      ShapeType_QV type;
-      bool inside;
-      std::vector<ShapeQv*> listed;
-    };
-    const Row rows[] = {
-        {"a solid, composite", second, ShapeType_CompSolid, true, {root.get()}},
-        {"a solid, solid", second, ShapeType_Solid, true, {}},
-        {"a face, composite", face, ShapeType_CompSolid, true, {root.get()}},
-        {"a face, solid", face, ShapeType_Solid, true, {second}},
-        {"a face, shell", face, ShapeType_Shell, true, {second->GetOuterShell()}},
-        {"another solid", stranger.get(), ShapeType_CompSolid, false, {}},
-        {"the composite itself", root.get(), ShapeType_Compound, false, {}},
-        {"null", nullptr, ShapeType_CompSolid, false, {}},
-    };
-    for (const Row& r : rows) {
-      std::vector<ShapeQv*> out;
-      EXPECT_EQ(root->ListAncestors(r.sub, r.type, out), r.inside) << r.what;
-      EXPECT_EQ(out, r.listed) << r.what;
-    }
-  });
+  Held<CompositeSolidQv> root(qvtest::CreateTree<CompositeSolidQv>(CompSolidOf({BoxAt(0), BoxAt(10)})));
+  Held<SolidQv> stranger(qvtest::CreateTree<SolidQv>(BoxAt(50)));
+  ASSERT_TRUE(root && stranger);
+  SolidQv* second = root->GetSolids()[1];
+  ShapeQv* face = second->GetOuterShell()->GetFaces().front();
+  struct Row {
+    const char* what;
+    ShapeQv* sub;
+    ShapeType_QV type;
+    bool inside;
+    std::vector<ShapeQv*> listed;
+  };
+  const Row rows[] = {
+      {"a solid, composite", second, ShapeType_CompSolid, true, {root.get()}},
+      {"a solid, solid", second, ShapeType_Solid, true, {}},
+      {"a face, composite", face, ShapeType_CompSolid, true, {root.get()}},
+      {"a face, solid", face, ShapeType_Solid, true, {second}},
+      {"a face, shell", face, ShapeType_Shell, true, {second->GetOuterShell()}},
+      {"another solid", stranger.get(), ShapeType_CompSolid, false, {}},
+      {"the composite itself", root.get(), ShapeType_Compound, false, {}},
+      {"null", nullptr, ShapeType_CompSolid, false, {}},
+  };
+  for (const Row& r : rows) {
+    std::vector<ShapeQv*> out;
+    EXPECT_EQ(root->ListAncestors(r.sub, r.type, out), r.inside) << r.what;
+    EXPECT_EQ(out, r.listed) << r.what;
+  }
 }
 
 TEST(CompositeSolidQv_Tree, PlacementReachesTheSolids) {
-  SkipUnbuilt([] {
-    Held<CompositeSolidQv> root(qvtest::CreateTree<CompositeSolidQv>(CompSolidOf({BoxAt(0), BoxAt(10)})));
-    ASSERT_TRUE(root);
-    Frame frame;
-    frame.SetOrigin(SMat(0, 0, 100));
-    root->SetLocation(frame);
-    TopExp_Explorer ex(root->Shape(), TopAbs_SOLID);
-    for (SolidQv* s : root->GetSolids()) {
-      ASSERT_TRUE(ex.More());
-      EXPECT_TRUE(s->IsSame(ex.Current())) << "each solid carries the placed solid";
-      EXPECT_FALSE(s->Shape().Location().IsIdentity());
-      EXPECT_TRUE(s->GetOuterShell()->IsSame(TopExp_Explorer(ex.Current(), TopAbs_SHELL).Current()))
-          << "and passes it on to its shell";
-      ex.Next();
-    }
-  });
+  Held<CompositeSolidQv> root(qvtest::CreateTree<CompositeSolidQv>(CompSolidOf({BoxAt(0), BoxAt(10)})));
+  ASSERT_TRUE(root);
+  Frame frame;
+  frame.SetOrigin(SMat(0, 0, 100));
+  root->SetLocation(frame);
+  TopExp_Explorer ex(root->Shape(), TopAbs_SOLID);
+  for (SolidQv* s : root->GetSolids()) {
+    ASSERT_TRUE(ex.More());
+    EXPECT_TRUE(s->IsSame(ex.Current())) << "each solid carries the placed solid";
+    EXPECT_FALSE(s->Shape().Location().IsIdentity());
+    EXPECT_TRUE(s->GetOuterShell()->IsSame(TopExp_Explorer(ex.Current(), TopAbs_SHELL).Current()))
+        << "and passes it on to its shell";
+    ex.Next();
+  }
 }
 
 TEST(CompositeSolidQv_Tree, CopiesHoldTheirOwnSolidReferences) {
@@ -278,29 +268,25 @@ TEST(CompositeSolidQv_Validity, TheFirstFailingSolidByIndex) {
     EXPECT_EQ(qvtest::Errors(), std::vector<std::string>{qvtest::Message(r.text, "CompSolid", r.composite)});
   }
 
-  SkipUnbuilt([] {
-    // An invalid solid answers for itself: the composite solid adds no message.
-    Held<CompositeSolidQv> root(qvtest::CreateTree<CompositeSolidQv>(CompSolidOf({BoxAt(0), BoxAt(10)})));
-    ASSERT_TRUE(root);
-    SolidQv* second = root->GetSolids()[1];
-    second->GetOuterShell()->DetachShape();
-    theState.ClearErrors();
-    EXPECT_FALSE(root->IsValid());
-    EXPECT_EQ(qvtest::Errors(), std::vector<std::string>{qvtest::Message("Null shape in shell 0", "Solid", second)});
-  });
+  // An invalid solid answers for itself: the composite solid adds no message.
+  Held<CompositeSolidQv> root(qvtest::CreateTree<CompositeSolidQv>(CompSolidOf({BoxAt(0), BoxAt(10)})));
+  ASSERT_TRUE(root);
+  SolidQv* second = root->GetSolids()[1];
+  second->GetOuterShell()->DetachShape();
+  theState.ClearErrors();
+  EXPECT_FALSE(root->IsValid());
+  EXPECT_EQ(qvtest::Errors(), std::vector<std::string>{qvtest::Message("Null shape in shell 0", "Solid", second)});
   theState.ClearErrors();
 }
 
 TEST(CompositeSolidQv_Solids, FindOrCreateSharedFaceMakesAFaceOfTheShell) {
-  SkipUnbuilt([] {
-    Held<CompositeSolidQv> composite(Empty());
-    Held<ShellQv> shell(new ShellQv);
-    const TopoDS_Shape face = TopExp_Explorer(BoxAt(0), TopAbs_FACE).Current();
-    Held<FaceQv> made(composite->FindOrCreateSharedFace(face, shell.get()));
-    ASSERT_TRUE(made);
-    EXPECT_TRUE(made->IsSame(face));
-    EXPECT_EQ(made->GetAssembly(), shell.get());
-    EXPECT_EQ(composite->FindFaceIndex(made.get()), -1) << "the shared list stays empty";
-    EXPECT_FALSE(composite->RemoveSubShape(made.get()));
-  });
+  Held<CompositeSolidQv> composite(Empty());
+  Held<ShellQv> shell(new ShellQv);
+  const TopoDS_Shape face = TopExp_Explorer(BoxAt(0), TopAbs_FACE).Current();
+  Held<FaceQv> made(composite->FindOrCreateSharedFace(face, shell.get()));
+  ASSERT_TRUE(made);
+  EXPECT_TRUE(made->IsSame(face));
+  EXPECT_EQ(made->GetAssembly(), shell.get());
+  EXPECT_EQ(composite->FindFaceIndex(made.get()), -1) << "the shared list stays empty";
+  EXPECT_FALSE(composite->RemoveSubShape(made.get()));
 }

@@ -26,6 +26,7 @@
 #include "host/linalg/SMat.h"
 #include "host/model/Entity.h"
 #include "host/model/StateGeom.h"
+#include "shape/convert/ShapeAdaptor.h"
 #include "shape/nodes/CompoundQv.h"
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
@@ -37,7 +38,6 @@
 
 using namespace QV;
 using qvtest::Held;
-using qvtest::SkipUnbuilt;
 
 namespace {
 
@@ -84,48 +84,63 @@ CompoundQv* EmptyCompound() { return static_cast<CompoundQv*>(ShapeQv::CreateSha
 // ---- The tree ----------------------------------------------------------------------------------
 
 TEST(CompoundQv_Tree, MembersInOrderNestedCompoundsKept) {
-  SkipUnbuilt([] {
-    const int64_t live = RefObj::LiveCount();
-    {
-      const TopoDS_Compound inner = CompoundOf({Segment()});
-      const TopoDS_Compound shape = CompoundOf({BoxAt(0, 0, 0), SquareFace(-5), inner, VertexAt(7, 7, 7)});
-      Held<CompoundQv> root(qvtest::CreateTree<CompoundQv>(shape));
-      ASSERT_TRUE(root);
-      ASSERT_EQ(root->GetShapeCount(), 4);
-      const ShapeType_QV kinds[] = {ShapeType_Solid, ShapeType_Face, ShapeType_Compound, ShapeType_Vertex};
-      for (int i = 0; i < 4; ++i) EXPECT_EQ(root->GetChildren()[size_t(i)]->GetType(), kinds[i]) << i;
-      auto* nested = dynamic_cast<CompoundQv*>(root->GetChildren()[2]);
-      ASSERT_NE(nested, nullptr);
-      EXPECT_EQ(nested->GetShapeCount(), 1) << "the nested compound is one child holding its own";
-      EXPECT_TRUE(nested->IsSame(inner));
-      EXPECT_TRUE(root->IsSame(shape));
+  const TopoDS_Compound inner = CompoundOf({Segment()});
+  const TopoDS_Compound shape = CompoundOf({BoxAt(0, 0, 0), SquareFace(-5), inner, VertexAt(7, 7, 7)});
+  Held<CompoundQv> root(qvtest::CreateTree<CompoundQv>(shape));
+  ASSERT_TRUE(root);
+  ASSERT_EQ(root->GetShapeCount(), 4);
+  const ShapeType_QV kinds[] = {ShapeType_Solid, ShapeType_Face, ShapeType_Compound, ShapeType_Vertex};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(root->GetChildren()[size_t(i)]->GetType(), kinds[i]) << i;
+  auto* nested = dynamic_cast<CompoundQv*>(root->GetChildren()[2]);
+  ASSERT_NE(nested, nullptr);
+  EXPECT_EQ(nested->GetShapeCount(), 1) << "the nested compound is one child holding its own";
+  EXPECT_TRUE(nested->IsSame(inner));
+  EXPECT_TRUE(root->IsSame(shape));
 
-      struct Row {
-        ShapeType_QV type;
-        size_t count;
-      };
-      for (const Row& r : {Row{ShapeType_Compound, 1}, Row{ShapeType_Solid, 1}, Row{ShapeType_Face, 7},
-                           Row{ShapeType_Edge, 12 + 4 + 1}, Row{ShapeType_Vertex, 8 + 4 + 2 + 1}}) {
-        std::vector<ShapeQv*> found;
-        root->ListSubShapes(r.type, found);
-        EXPECT_EQ(found.size(), r.count) << "type " << r.type;
-      }
-      std::vector<ShapeQv*> all;
-      root->ListSubShapes(ShapeType_All, all);
-      ASSERT_FALSE(all.empty());
-      EXPECT_EQ(all.front(), root.get());
-      EXPECT_NE(std::find(all.begin(), all.end(), nested), all.end()) << "everything below is listed";
+  struct Row {
+    ShapeType_QV type;
+    size_t count;
+  };
+  for (const Row& r : {Row{ShapeType_Compound, 1}, Row{ShapeType_Solid, 1}, Row{ShapeType_Face, 7},
+                       Row{ShapeType_Edge, 12 + 4 + 1}, Row{ShapeType_Vertex, 8 + 4 + 2 + 1}}) {
+    std::vector<ShapeQv*> found;
+    root->ListSubShapes(r.type, found);
+    EXPECT_EQ(found.size(), r.count) << "type " << r.type;
+  }
+  std::vector<ShapeQv*> all;
+  root->ListSubShapes(ShapeType_All, all);
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.front(), root.get());
+  EXPECT_NE(std::find(all.begin(), all.end(), nested), all.end()) << "everything below is listed";
 
-      // A member made with the compound as parent (the solid) and one made without (the face)
-      // both carry the compound's entity.
-      Held<Entity> entity(new Entity);
-      root->AttachEntity(entity.get());
-      root->Copy(shape, nullptr);
-      for (ShapeQv* c : root->GetChildren()) EXPECT_EQ(c->GetEntity(), entity.get()) << c->GetType();
-      root->AttachEntity(nullptr);
-    }
-    EXPECT_EQ(RefObj::LiveCount(), live) << "releasing the root leaves no node alive";
-  });
+  // A member made with the compound as parent (the solid) and one made without (the face)
+  // both carry the compound's entity.
+  Held<Entity> entity(new Entity);
+  root->AttachEntity(entity.get());
+  root->Copy(shape, nullptr);
+  for (ShapeQv* c : root->GetChildren()) EXPECT_EQ(c->GetEntity(), entity.get()) << c->GetType();
+  root->AttachEntity(nullptr);
+  qvtest::ReleaseKeepingOnlyTheKeptNodes(root.Detach());
+}
+
+TEST(CompoundQv_Tree, AFaceRebuiltWithItsSeamTakesItsPlaceInTheCompound) {
+  // The face node puts the missing seam into its OCCT face while it is made; the compound holds
+  // the rebuilt face, the other members as they were.
+  const TopoDS_Face seamless = qvtest::CylinderSideWithoutSeam();
+  const TopoDS_Shape box = BoxAt(20, 0, 0);
+  Held<CompoundQv> root(qvtest::CreateTree<CompoundQv>(CompoundOf({seamless, box})));
+  ASSERT_TRUE(root);
+  ShapeQv* face = root->GetChildren()[0];
+  ASSERT_FALSE(face->IsPartner(seamless)) << "the face was rebuilt";
+  EXPECT_EQ(ShapeAdaptor::GetCount(face->Shape(), TopAbs_EDGE), 4) << "two circles and the seam twice";
+  EXPECT_TRUE(ShapeAdaptor::IsChild(root->Shape(), face->Shape()));
+  EXPECT_TRUE(root->GetChildren()[1]->IsSame(box));
+  EXPECT_TRUE(ShapeAdaptor::IsChild(root->Shape(), box));
+  EXPECT_EQ(ShapeAdaptor::GetCount(root->Shape(), TopAbs_FACE), 7);
+  theState.ClearErrors();
+  EXPECT_TRUE(root->IsValid()) << (qvtest::Errors().empty() ? "" : qvtest::Errors().front());
+  EXPECT_EQ(root->Init(nullptr), ShapeQv::InitDone);
+  EXPECT_TRUE(ShapeAdaptor::IsChild(root->Shape(), face->Shape()));
 }
 
 TEST(CompoundQv_Tree, PlacementAndSamenessOfMembers) {
@@ -293,37 +308,35 @@ TEST(CompoundQv_Children, RemoveSubShapeTakesOnlyAWire) {
 }
 
 TEST(CompoundQv_Children, Ancestors) {
-  SkipUnbuilt([] {
-    const TopoDS_Compound shape = CompoundOf({BoxAt(0, 0, 0), SquareFace(-5), CompoundOf({Segment()})});
-    Held<CompoundQv> root(qvtest::CreateTree<CompoundQv>(shape));
-    ASSERT_TRUE(root);
-    auto* solid = static_cast<SolidQv*>(root->GetChildren()[0]);
-    ShapeQv* face = root->GetChildren()[1];
-    ShapeQv* nested = root->GetChildren()[2];
-    ShapeQv* boxFace = solid->GetOuterShell()->GetFaces().front();
-    ShapeQv* nestedEdge = static_cast<CompoundQv*>(nested)->GetFirstShape();
-    struct Row {
-      const char* what;
-      ShapeQv* sub;
-      ShapeType_QV type;
-      bool inside;
-      std::vector<ShapeQv*> listed;
-    };
-    const Row rows[] = {
-        {"a face of the solid, solid", boxFace, ShapeType_Solid, true, {solid}},
-        {"a face of the solid, shell", boxFace, ShapeType_Shell, true, {solid->GetOuterShell()}},
-        {"the nested compound, compound", nested, ShapeType_Compound, true, {root.get()}},
-        {"the face member, compound", face, ShapeType_Compound, true, {}},
-        {"the nested edge, compound", nestedEdge, ShapeType_Compound, false, {}},
-        {"the nested edge, wire: compounds are not asked", nestedEdge, ShapeType_Wire, false, {}},
-        {"null", nullptr, ShapeType_Solid, false, {}},
-    };
-    for (const Row& r : rows) {
-      std::vector<ShapeQv*> out;
-      EXPECT_EQ(root->ListAncestors(r.sub, r.type, out), r.inside) << r.what;
-      EXPECT_EQ(out, r.listed) << r.what;
-    }
-  });
+  const TopoDS_Compound shape = CompoundOf({BoxAt(0, 0, 0), SquareFace(-5), CompoundOf({Segment()})});
+  Held<CompoundQv> root(qvtest::CreateTree<CompoundQv>(shape));
+  ASSERT_TRUE(root);
+  auto* solid = static_cast<SolidQv*>(root->GetChildren()[0]);
+  ShapeQv* face = root->GetChildren()[1];
+  ShapeQv* nested = root->GetChildren()[2];
+  ShapeQv* boxFace = solid->GetOuterShell()->GetFaces().front();
+  ShapeQv* nestedEdge = static_cast<CompoundQv*>(nested)->GetFirstShape();
+  struct Row {
+    const char* what;
+    ShapeQv* sub;
+    ShapeType_QV type;
+    bool inside;
+    std::vector<ShapeQv*> listed;
+  };
+  const Row rows[] = {
+      {"a face of the solid, solid", boxFace, ShapeType_Solid, true, {solid}},
+      {"a face of the solid, shell", boxFace, ShapeType_Shell, true, {solid->GetOuterShell()}},
+      {"the nested compound, compound", nested, ShapeType_Compound, true, {root.get()}},
+      {"the face member, compound", face, ShapeType_Compound, true, {}},
+      {"the nested edge, compound", nestedEdge, ShapeType_Compound, false, {}},
+      {"the nested edge, wire: compounds are not asked", nestedEdge, ShapeType_Wire, false, {}},
+      {"null", nullptr, ShapeType_Solid, false, {}},
+  };
+  for (const Row& r : rows) {
+    std::vector<ShapeQv*> out;
+    EXPECT_EQ(root->ListAncestors(r.sub, r.type, out), r.inside) << r.what;
+    EXPECT_EQ(out, r.listed) << r.what;
+  }
 }
 
 // ---- Checks ------------------------------------------------------------------------------------
@@ -487,13 +500,11 @@ TEST(CompoundQv_Projection, NothingWithoutChildrenOrFrame) {
 // ---- Assemblies and typed access ---------------------------------------------------------------
 
 TEST(CompoundQv_Assembly, TheFirstSolidsShell) {
-  SkipUnbuilt([] {
-    Held<CompoundQv> withSolid(qvtest::CreateTree<CompoundQv>(CompoundOf({SquareFace(0), BoxAt(0, 0, 0)})));
-    ASSERT_TRUE(withSolid);
-    auto* solid = static_cast<SolidQv*>(withSolid->GetChildren()[1]);
-    EXPECT_EQ(withSolid->GetAssemblyShell(false), solid->GetOuterShell());
-    EXPECT_EQ(withSolid->GetAssembly(), nullptr);
-  });
+  Held<CompoundQv> withSolid(qvtest::CreateTree<CompoundQv>(CompoundOf({SquareFace(0), BoxAt(0, 0, 0)})));
+  ASSERT_TRUE(withSolid);
+  auto* solid = static_cast<SolidQv*>(withSolid->GetChildren()[1]);
+  EXPECT_EQ(withSolid->GetAssemblyShell(false), solid->GetOuterShell());
+  EXPECT_EQ(withSolid->GetAssembly(), nullptr);
   Held<CompoundQv> vertices(qvtest::CreateTree<CompoundQv>(CompoundOf({VertexAt(0, 0, 0)})));
   EXPECT_EQ(vertices->GetAssemblyShell(true), nullptr) << "neither a solid nor a composite solid below";
   EXPECT_EQ(vertices->GetAssembly(), nullptr);

@@ -49,7 +49,6 @@
 #include "shape/nodes/FaceQv.h"
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/VertexQv.h"
-#include "shape/nodes/WireQv.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
 
 using namespace QV;
@@ -274,25 +273,6 @@ TEST(EdgeQv_EndSlots, ASlotGivesBackOnlyAReferenceItHolds) {
   EXPECT_FALSE(e->EndHoldsReference(1));
   e->CloseEdge();
   EXPECT_EQ(v->GetRefCount(), vCount) << "closing a closed edge changes nothing";
-}
-
-TEST(EdgeQv_EndSlots, AnEdgeJoiningACircleWireLeavesTheCircleVertexCount) {
-  SkipUnbuilt([] {
-    Held<WireQv> wire(new WireQv);
-    Handle(Geom_Curve) circle = new Geom_Circle(gp_Ax2(), 2.0);
-    wire->Init(circle);
-    ASSERT_EQ(wire->GetEdgeCount(), 1);
-    EdgeQv* loop = wire->GetEdges().front();
-    VertexQv* v = loop->GetVertex(0);
-    ASSERT_TRUE(v && loop->IsClosed());
-    const int32_t before = v->GetRefCount();
-
-    Held<EdgeQv> spoke(new EdgeQv);
-    Handle(Geom_Curve) line = new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(2, 0, 0), gp_Dir(1, 0, 0)), 0.0, 3.0);
-    spoke->SetCurve(line);
-    EXPECT_TRUE(wire->AddEdge(spoke.get(), false));
-    EXPECT_EQ(v->GetRefCount(), before) << "the closed edge's second slot held no reference";
-  });
 }
 
 // ---- SetEnd, SetEnds, CreateVertex, CloseEdge --------------------------------------------------
@@ -804,8 +784,11 @@ TEST(EdgeQv_Validity, PCurveAgreementWithThe3DCurve) {
       if (r.fails == None) continue;
       EXPECT_EQ(errors[0].rfind(head + (r.fails == AtEnd ? ". End 0 of 3D curve (" : " at u="), 0), 0u) << errors[0];
     }
-    Held<EdgeQv> e(CreateTree<EdgeQv>(Line(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0))));
-    e->SetFace(1, f.get());
+    // OCCT computes p-curves on planes when asked: a missing one shows on a curved face.
+    Held<FaceQv> lateral(NewFace(Nth(BRepPrimAPI_MakeCylinder(2, 5).Shape(), TopAbs_FACE, 1)));
+    ASSERT_TRUE(BRep_Tool::Surface(lateral->FaceOc())->IsKind(STANDARD_TYPE(Geom_CylindricalSurface)));
+    Held<EdgeQv> e(CreateTree<EdgeQv>(Line(gp_Pnt(0, 2, 1), gp_Pnt(0, 2, 4))));
+    e->SetFace(1, lateral.get());
     theState.ClearErrors();
     EXPECT_FALSE(e->IsValidPCurve(1, true));
     EXPECT_EQ(Errors(), std::vector<std::string>{Message("No p-curve for face 1", "Edge", e.get())});
@@ -1021,6 +1004,34 @@ TEST(EdgeQv_Queries, AttachFaceByTheFaceOrientation) {
     EXPECT_EQ(e->AttachFace(f.get()), 0);
     EXPECT_EQ(e->AttachFace(g.get()), 1);
     EXPECT_EQ(e->AttachFace(f.get()), 0);
+  });
+}
+
+TEST(EdgeQv_Queries, TheEdgesOfABoxTreeSitBetweenTheirFaces) {
+  SkipUnbuilt([] {
+    // Built through the tree: each edge between its two faces, side 0 the face that uses it
+    // forward, its ends in the order of the faces' wires.
+    Held<ShapeQv> root(CreateTree(BRepPrimAPI_MakeBox(10, 20, 30).Shape()));
+    ASSERT_TRUE(root);
+    std::vector<ShapeQv*> nodes;
+    root->ListSubShapes(ShapeType_Edge, nodes);
+    ASSERT_EQ(nodes.size(), 12u);
+    for (ShapeQv* node : nodes) {
+      auto* e = static_cast<EdgeQv*>(node);
+      ASSERT_TRUE(e->GetFace(0) && e->GetFace(1));
+      EXPECT_NE(e->GetFace(0), e->GetFace(1));
+      EXPECT_EQ(e->GetFace(0)->IsEdgeReversed(e), ETri_False);
+      EXPECT_EQ(e->GetFace(1)->IsEdgeReversed(e), ETri_True);
+      EXPECT_TRUE(e->IsValidOrientation());
+      theState.ClearErrors();
+      EXPECT_TRUE(e->IsValid()) << ::testing::PrintToString(Errors());
+      SMat normals[2];
+      EXPECT_EQ(e->GetFaceNormalsAt(e->GetRange().GetPoint(0.5), normals), 2);
+      EXPECT_NEAR(normals[0].Prod(normals[1]), 0.0, 1e-9) << "the faces of a box meet square";
+      e->SwapSides();
+      EXPECT_FALSE(e->IsValidOrientation()) << "each face on the wrong side";
+      e->SwapSides();
+    }
   });
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -7,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
@@ -16,6 +19,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
@@ -24,13 +28,13 @@
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <Standard_NoSuchObject.hxx>
-#include <Standard_NotImplemented.hxx>
 #include <Standard_NullObject.hxx>
 #include <Standard_TypeMismatch.hxx>
 #include <TColgp_Array2OfPnt.hxx>
@@ -54,21 +58,20 @@
 #include "platform/mfc/core/CPtrList.h"
 #include "shape/convert/ShapeAdaptor.h"
 #include "shape/convert/TopoDS_FaceAdaptor.h"
+#include "shape/nodes/CompoundQv.h"
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
-#include "shape/nodes/NodeMapAt.h"
+#include "shape/nodes/NodeMap.h"
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/SurfaceQv.h"
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/WireQv.h"
+#include "tests/shape/nodes/NodeTestSupport.h"
 
 using namespace QV;
+using qvtest::Errors;
 
 namespace {
-
-// While a kind this test builds on is not built yet, the test is skipped.
-#define SKIP_UNBUILT(...) \
-  try __VA_ARGS__ catch (const Standard_NotImplemented& e) { GTEST_SKIP() << "needs " << e.GetMessageString(); }
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -117,12 +120,6 @@ TopLoc_Location Translation(double x, double y, double z) {
   gp_Trsf t;
   t.SetTranslation(gp_Vec(x, y, z));
   return TopLoc_Location(t);
-}
-
-std::vector<std::string> Errors() {
-  std::vector<std::string> out;
-  for (int i = 0; i < theState.GetErrorCount(); ++i) out.push_back(theState.GetError(i).text);
-  return out;
 }
 
 void ExpectNear(const SMat& a, const SMat& b, double tol, const std::string& what = "") {
@@ -221,6 +218,9 @@ TEST(SurfaceQv_Closure, ClosedDirectionsAndDegeneratedNaturalEdges) {
       {"plane", Plane(), false, false, false, false, false},
       {"cylinder", Cylinder(), true, false, false, false, false},  // V unbounded: never degenerated
       {"cone", Cone(), true, false, false, false, false},
+      // From the apex (v = -10) to v = 5: one end collapses, the other does not.
+      {"cone from its apex", new Geom_RectangularTrimmedSurface(Cone(), -10.0, 5.0, false), true, false, false, true,
+       false},
       {"sphere", Sphere(), true, false, true, true, true},  // both poles collapse
       {"torus", Torus(), true, true, true, false, false},
       {"closed in V only", ClosedInVOnly(), false, true, false, false, false},
@@ -537,7 +537,7 @@ TEST(FaceQv_EdgeUV, RatiosAndParametersOfTheEdgesPCurve) {
   elsewhere->Release();
 }
 
-TEST(FaceQv_VertexUV, ParametersAndNormalOfAVertex){SKIP_UNBUILT({
+TEST(FaceQv_VertexUV, ParametersAndNormalOfAVertex) {
   Node face(BareFace(Sphere()));
   TopoDS_Vertex v;
   BRep_Builder b;
@@ -553,9 +553,9 @@ TEST(FaceQv_VertexUV, ParametersAndNormalOfAVertex){SKIP_UNBUILT({
   ExpectNear(n, SMat(0, 0, 1), 1e-9);
   EXPECT_FALSE(face->IsSmoothSurfaceAt(node)) << "a pole";
   node->Release();
-  EXPECT_EQ(face->GetVertexUV(nullptr).x, 0.0);
+  EXPECT_THROW(face->GetVertexUV(nullptr), Standard_NullObject);
   EXPECT_FALSE(face->IsSmoothSurfaceAt(static_cast<VertexQv*>(nullptr)));
-})}
+}
 
 // ---- Rays and boxes ----------------------------------------------------------------------------
 
@@ -592,44 +592,51 @@ TEST(FaceQv_Ray, FirstHitAlongTheWholeLine) {
   EXPECT_EQ(top->GetRayIntersection(miss, 1e-3, nullptr), 1e307);
 }
 
-TEST(FaceQv_Ray, BoundaryHitsNameTheVertexOrEdge){SKIP_UNBUILT({
-  Tree top(PlaneFaceAt(Box10x20x30(), 30.0));
-  ASSERT_EQ(top->GetWireCount(), 1);
-  WireQv* wire = top->GetWire(0);
-  struct Row {
-    SMat origin;
-    int kind;
-  };
-  const Row rows[] = {
-      {SMat(4, 6, 50), SimplIntersInfoEx::NoElement},       {SMat(0, 0, 50), SimplIntersInfoEx::VertexElement},
-      {SMat(10, 20, 50), SimplIntersInfoEx::VertexElement}, {SMat(5, 0, 50), SimplIntersInfoEx::EdgeElement},
-      {SMat(10, 7, 50), SimplIntersInfoEx::EdgeElement},
-  };
-  for (const Row& r : rows) {
-    Ray ray(r.origin, SMat(0, 0, -1));
-    SimplIntersInfoEx info;
-    EXPECT_NEAR(top->GetRayIntersection(ray, 1e-3, &info), 20.0, 1e-9);
-    ASSERT_EQ(info.elementKind, r.kind) << r.origin.ToStdString(0, true);
-    const SMat at(r.origin[0], r.origin[1], 30);
-    if (r.kind == SimplIntersInfoEx::VertexElement) {
-      auto* vertex = dynamic_cast<VertexQv*>(info.element);
-      ASSERT_NE(vertex, nullptr);
-      SMat p;
-      vertex->Get(p);
-      ExpectNear(p, at, 1e-9, "the vertex met");
-      NPair position = top->FindVertex(vertex);
-      EXPECT_EQ(info.elementNumber, top->GetTotalEdgeIndex(position));
-      EXPECT_EQ(info.elementNumber, wire->FindVertex(vertex));
-    } else if (r.kind == SimplIntersInfoEx::EdgeElement) {
-      auto* edge = dynamic_cast<EdgeQv*>(info.element);
-      ASSERT_NE(edge, nullptr);
-      EXPECT_LT(DistanceToEdge(edge->EdgeOc2(), at), 1e-9) << "the edge met runs through the hit";
-      EXPECT_EQ(info.elementNumber, wire->FindEdge(static_cast<const ShapeQv*>(edge)));
-    } else {
-      EXPECT_EQ(info.element, nullptr);
+TEST(FaceQv_Ray, BoundaryHitsNameTheVertexOrEdge) {
+  // The box's top face alone, and the same face in the box's tree, where its edges and vertices
+  // are shared with the side faces.
+  const TopoDS_Shape box = Box10x20x30();
+  const TopoDS_Face face = PlaneFaceAt(box, 30.0);
+  Tree alone(face);
+  qvtest::Held<> tree(ShapeQv::Create(box, nullptr, nullptr));
+  for (FaceQv* top : {alone.face, tree->FindFace(face)}) {
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->GetWireCount(), 1);
+    WireQv* wire = top->GetWire(0);
+    struct Row {
+      SMat origin;
+      int kind;
+    };
+    const Row rows[] = {
+        {SMat(4, 6, 50), SimplIntersInfoEx::NoElement},       {SMat(0, 0, 50), SimplIntersInfoEx::VertexElement},
+        {SMat(10, 20, 50), SimplIntersInfoEx::VertexElement}, {SMat(5, 0, 50), SimplIntersInfoEx::EdgeElement},
+        {SMat(10, 7, 50), SimplIntersInfoEx::EdgeElement},
+    };
+    for (const Row& r : rows) {
+      Ray ray(r.origin, SMat(0, 0, -1));
+      SimplIntersInfoEx info;
+      EXPECT_NEAR(top->GetRayIntersection(ray, 1e-3, &info), 20.0, 1e-9);
+      EXPECT_EQ(info.object, top);
+      ASSERT_EQ(info.elementKind, r.kind) << r.origin.ToStdString(0, true);
+      const SMat at(r.origin[0], r.origin[1], 30);
+      if (r.kind == SimplIntersInfoEx::VertexElement) {
+        auto* vertex = dynamic_cast<VertexQv*>(info.element);
+        ASSERT_NE(vertex, nullptr);
+        SMat p;
+        vertex->Get(p);
+        ExpectNear(p, at, 1e-9, "the vertex met");
+        EXPECT_EQ(info.elementNumber, wire->FindVertex(vertex)) << "its position in the face's only wire";
+      } else if (r.kind == SimplIntersInfoEx::EdgeElement) {
+        auto* edge = dynamic_cast<EdgeQv*>(info.element);
+        ASSERT_NE(edge, nullptr);
+        EXPECT_LT(DistanceToEdge(edge->EdgeOc2(), at), 1e-9) << "the edge met runs through the hit";
+        EXPECT_EQ(info.elementNumber, wire->FindEdge(static_cast<const ShapeQv*>(edge)));
+      } else {
+        EXPECT_EQ(info.element, nullptr);
+      }
     }
   }
-})}
+}
 
 TEST(FaceQv_Ray, EstimationAgainstAnOrientedBox) {
   const TopoDS_Shape box = Box10x20x30();
@@ -865,22 +872,9 @@ TEST(FaceQv_Wires, AddingWiresToAFaceWithoutShapeRaises) {
   EXPECT_FALSE(none->AddWire(static_cast<WireQv*>(nullptr)));
 }
 
-TEST(NodeMapAt, AMissingKeyRaisesWithItsText) {
-  std::map<ShapeQv*, ShapeQv*> map;
-  ShapeQv* a = reinterpret_cast<ShapeQv*>(&map);
-  map[a] = nullptr;
-  EXPECT_EQ(NodeMapAt(map, a), nullptr);
-  try {
-    NodeMapAt(map, static_cast<ShapeQv*>(nullptr));
-    ADD_FAILURE() << "no exception";
-  } catch (const std::out_of_range& e) {
-    EXPECT_STREQ(e.what(), "invalid map<K, T> key");
-  }
-}
-
 // ---- Trees of faces ----------------------------------------------------------------------------
 
-TEST(FaceQv_Tree, TheBoxTopFace){SKIP_UNBUILT({
+TEST(FaceQv_Tree, TheBoxTopFace) {
   const TopoDS_Face face = PlaneFaceAt(Box10x20x30(), 30);
   Tree top(face);
   ASSERT_EQ(top->GetWireCount(), 1);
@@ -902,7 +896,7 @@ TEST(FaceQv_Tree, TheBoxTopFace){SKIP_UNBUILT({
   top->ListSubShapes(ShapeType_Face, faces);
   EXPECT_EQ(faces, std::vector<ShapeQv*>{top.face});
 
-  const TopoDS_Wire& occtWire = TopoDS::Wire(TopExp_Explorer(face, TopAbs_WIRE).Current());
+  const TopoDS_Wire occtWire = TopoDS::Wire(TopExp_Explorer(face, TopAbs_WIRE).Current());
   EXPECT_EQ(top->FindWire(occtWire), 0);
   EXPECT_EQ(top->FindWire2(occtWire, false), wire);
   EXPECT_EQ(top->FindWire2(TopoDS::Wire(occtWire.Moved(Translation(1, 0, 0))), false), nullptr);
@@ -929,9 +923,9 @@ TEST(FaceQv_Tree, TheBoxTopFace){SKIP_UNBUILT({
   EXPECT_FALSE(top->ListAncestors(top.face, ShapeType_Shell, none));
   EXPECT_EQ(top->FindEdge(static_cast<const EdgeQv*>(nullptr)), NPair());
   EXPECT_EQ(top->IsEdgeReversed(nullptr), ETri_Undetermined);
-})}
+}
 
-TEST(FaceQv_Tree, RemovingAWireKeepsTheFacesReference){SKIP_UNBUILT({
+TEST(FaceQv_Tree, RemovingAWireKeepsTheFacesReference) {
   Tree top(PlaneFaceAt(Box10x20x30(), 30));
   ASSERT_EQ(top->GetWireCount(), 1);
   WireQv* wire = top->GetWire(0);
@@ -957,9 +951,9 @@ TEST(FaceQv_Tree, RemovingAWireKeepsTheFacesReference){SKIP_UNBUILT({
   EXPECT_EQ(ShapeAdaptor::GetCount(top->Shape(), TopAbs_WIRE), 1) << "RemoveWire leaves the OCCT face";
   wire->Release();  // the references the two removals kept
   wire->Release();
-})}
+}
 
-TEST(FaceQv_Tree, APolygonInTheParameterPlaneOfAPlacedFace){SKIP_UNBUILT({
+TEST(FaceQv_Tree, APolygonInTheParameterPlaneOfAPlacedFace) {
   // On a cylinder: OCCT makes no p-curves of its own there, so those found are the face's.
   Node face(BareFace(Cylinder()).Moved(Translation(0, 0, 5)));
   PointArray2D square;
@@ -996,9 +990,9 @@ TEST(FaceQv_Tree, APolygonInTheParameterPlaneOfAPlacedFace){SKIP_UNBUILT({
   EXPECT_THROW(face->AddWire(repeated), Standard_ConstructionError);
   TopoDS_Wire again = wire->WireOc();
   EXPECT_EQ(face->AddWire(again), nullptr) << "already listed";
-})}
+}
 
-TEST(FaceQv_Tree, FromAWireAndNewWiresAndVertices){SKIP_UNBUILT({
+TEST(FaceQv_Tree, FromAWireAndNewWiresAndVertices) {
   const TopoDS_Face top = PlaneFaceAt(Box10x20x30(), 30);
   auto* node = new FaceQv;
   node->Init(TopoDS::Wire(TopExp_Explorer(top, TopAbs_WIRE).Current()));
@@ -1028,11 +1022,11 @@ TEST(FaceQv_Tree, FromAWireAndNewWiresAndVertices){SKIP_UNBUILT({
   EXPECT_FALSE(BRep_Tool::NaturalRestriction(cylinder->FaceOc()));
   Node none;
   EXPECT_EQ(none->CreateWire(), nullptr);
-})}
+}
 
 // ---- Seams -------------------------------------------------------------------------------------
 
-TEST(FaceQv_Seams, ACylindersLateralFace){SKIP_UNBUILT({
+TEST(FaceQv_Seams, ACylindersLateralFace) {
   const TopoDS_Face lateral = FaceOfType(BRepPrimAPI_MakeCylinder(5.0, 10.0).Shape(), GeomAbs_Cylinder);
   Tree face(lateral);
   // The seam is taken out of the wire nodes; the two circles are two wires, the OCCT face keeps
@@ -1060,9 +1054,9 @@ TEST(FaceQv_Seams, ACylindersLateralFace){SKIP_UNBUILT({
   const TopoDS_Shape placedWire = TopExp_Explorer(face->Shape(), TopAbs_WIRE).Current();
   for (int i = 0; i < 2; ++i) EXPECT_TRUE(face->GetWire(i)->IsSame(placedWire)) << "wire " << i;
   EXPECT_TRUE(face->IsValid());
-})}
+}
 
-TEST(FaceQv_Seams, AFaceWithoutItsSeamGetsOne){SKIP_UNBUILT({
+TEST(FaceQv_Seams, AFaceWithoutItsSeamGetsOne) {
   auto* node = new FaceQv;
   node->AttachShape(CylinderFaceWithoutSeam());
   Tree face(node);
@@ -1076,9 +1070,9 @@ TEST(FaceQv_Seams, AFaceWithoutItsSeamGetsOne){SKIP_UNBUILT({
   EXPECT_TRUE(face->IsValid());
   for (int i = 0; i < 2; ++i) EXPECT_TRUE(ShapeAdaptor::IsChild(face->Shape(), face->GetWire(i)->GetEdge(0)->Shape()));
   EXPECT_EQ(face->Init(nullptr), ShapeQv::InitDone) << "nothing more to do";
-})}
+}
 
-TEST(FaceQv_Seams, AConeFaceGetsItsApexEdge){SKIP_UNBUILT({
+TEST(FaceQv_Seams, AConeFaceGetsItsApexEdge) {
   auto* node = new FaceQv;
   node->AttachShape(ConeFaceBoundedByItsCircle());
   Tree face(node);
@@ -1105,18 +1099,234 @@ TEST(FaceQv_Seams, AConeFaceGetsItsApexEdge){SKIP_UNBUILT({
   face->GetWire(1)->GetVertex(0)->Get(apex);
   ExpectNear(apex, SMat(0, 0, 10), 1e-9, "the apex wire's vertex");
   EXPECT_TRUE(face->IsValid());
-})}
+}
 
 TEST(FaceQv_Seams, NoSeamWhereTheWiresDoNotAllowOne) {
-  SKIP_UNBUILT({
-    // Three circles on a cylinder, and a patch of a cylinder that does not go round.
-    const TopoDS_Face patch = BRepBuilderAPI_MakeFace(gp_Cylinder(gp::XOY(), 5.0), 1.0, 2.0, 1.0, 2.0).Face();
-    for (const TopoDS_Face& shape : {CylinderFaceWithoutSeam({0, 5, 10}), patch}) {
-      auto* node = new FaceQv;
-      node->AttachShape(shape);
-      Tree face(node);
-      EXPECT_EQ(face->Init(nullptr), ShapeQv::InitDone);
-      EXPECT_TRUE(face->Shape().IsEqual(shape)) << "nothing changed";
+  // Three circles on a cylinder, and a patch of a cylinder that does not go round.
+  const TopoDS_Face patch = BRepBuilderAPI_MakeFace(gp_Cylinder(gp::XOY(), 5.0), 1.0, 2.0, 1.0, 2.0).Face();
+  for (const TopoDS_Face& shape : {CylinderFaceWithoutSeam({0, 5, 10}), patch}) {
+    auto* node = new FaceQv;
+    node->AttachShape(shape);
+    Tree face(node);
+    EXPECT_EQ(face->Init(nullptr), ShapeQv::InitDone);
+    EXPECT_TRUE(face->Shape().IsEqual(shape)) << "nothing changed";
+  }
+}
+
+TEST(FaceQv_Seams, SeamsTakenOutOfPrimitiveFaces) {
+  // A wire left without edges leaves the face, which then maps its OCCT wires; a vertex that no
+  // edge keeps at a singular point becomes an apex wire.
+  struct Row {
+    const char* name;
+    TopoDS_Face face;
+    int wires;
+    bool apex;       // the last wire is an apex wire
+    bool wireIndex;  // the face maps its OCCT wires
+  };
+  const Row rows[] = {
+      {"cone", FaceOfType(BRepPrimAPI_MakeCone(5.0, 0.0, 10.0).Shape(), GeomAbs_Cone), 2, true, false},
+      {"hemisphere", FaceOfType(BRepPrimAPI_MakeSphere(10.0, 0.0, kPi / 2).Shape(), GeomAbs_Sphere), 2, true, false},
+      {"sphere", FaceOfType(BRepPrimAPI_MakeSphere(10.0).Shape(), GeomAbs_Sphere), 0, false, true},
+  };
+  for (const Row& r : rows) {
+    Tree face(r.face);
+    ASSERT_EQ(face->GetWireCount(), r.wires) << r.name;
+    if (r.apex) {
+      EXPECT_TRUE(face->GetWire(r.wires - 1)->IsApex()) << r.name;
+      EXPECT_FALSE(face->GetWire(0)->IsApex()) << r.name;
     }
-  })
+    ASSERT_EQ(face->GetWireIndexMap() != nullptr, r.wireIndex) << r.name;
+    if (r.wireIndex) {
+      EXPECT_TRUE(face->GetWireIndexMap()->empty()) << "no listed wire stands for the OCCT one";
+    }
+    EXPECT_TRUE(face->Shape().IsEqual(r.face)) << r.name << ": the OCCT face keeps its seam";
+    theState.ClearErrors();
+    EXPECT_TRUE(face->IsValid()) << r.name;
+    EXPECT_EQ(Errors(), std::vector<std::string>()) << r.name;
+
+    // A new placement reaches the face whatever its wires.
+    Frame moved;
+    moved.SetOrigin(SMat(0, 0, 7));
+    face->SetLocation(moved);
+    EXPECT_FALSE(face->Shape().Location().IsIdentity()) << r.name;
+    EXPECT_TRUE(face->IsValid()) << r.name;
+  }
+}
+
+TEST(FaceQv_Seams, WiresOfTheNaturalSeamLeaveTheFace) {
+  // A natural restriction of a cylinder bounded by two separate copies of its seam line.
+  const Handle(Geom_Surface) surface = Cylinder();
+  BRep_Builder b;
+  TopoDS_Face face;
+  b.MakeFace(face, surface, 1e-7);
+  for (const double u : {0.0, 2 * kPi}) {
+    TopoDS_Edge line =
+        BRepBuilderAPI_MakeEdge(new Geom2d_Line(gp_Pnt2d(u, 0), gp_Dir2d(0, 1)), surface, 0.0, 10.0).Edge();
+    BRepLib::BuildCurves3d(line);
+    TopoDS_Wire w;
+    b.MakeWire(w);
+    b.Add(w, line);
+    b.Add(face, w);
+  }
+  b.NaturalRestriction(face, true);
+  Tree node(face);
+  ASSERT_EQ(node->GetWireCount(), 2);
+  WireQv* wires[2] = {node->GetWire(0), node->GetWire(1)};
+  for (WireQv* w : wires) w->AddRef();
+  EXPECT_TRUE(node->RemoveNaturalSeamWires());
+  EXPECT_EQ(node->GetWireCount(), 0);
+  for (WireQv* w : wires) {
+    EXPECT_EQ(w->GetRefCount(), 1) << "the face gave its reference back";
+    w->Release();
+  }
+  EXPECT_FALSE(node->RemoveNaturalSeamWires()) << "nothing left to remove";
+
+  Tree top(PlaneFaceAt(Box10x20x30(), 30));
+  EXPECT_FALSE(top->RemoveNaturalSeamWires()) << "not a natural restriction of a closed surface";
+  Node none;
+  EXPECT_FALSE(none->RemoveNaturalSeamWires());
+}
+
+TEST(FaceQv_Validity, TheFirstFailingWireIsNamed) {
+  // An open wire of three sides of a square.
+  BRepBuilderAPI_MakePolygon three(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0));
+  const TopoDS_Face plane = BareFace(Plane());
+  TopoDS_Face open = plane;
+  BRep_Builder().Add(open, three.Wire());
+  BRep_Builder().NaturalRestriction(open, false);
+
+  struct Row {
+    const char* name;
+    TopoDS_Face face;
+    std::function<void(FaceQv*)> spoil;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"null wire", PlaneFaceAt(Box10x20x30(), 30), [](FaceQv* f) { f->GetWire(0)->DetachShape(); },
+       "Null shape in wire 0"},
+      {"wire left the face", PlaneFaceAt(Box10x20x30(), 30), [](FaceQv* f) { f->UpdateWireShape(f->GetWire(0), true); },
+       "Cant find shape of wire 0"},
+      {"open wire", open, [](FaceQv*) {}, "non-closed wire 0"},
+      {"empty wire", BareFace(Plane()), [](FaceQv* f) { f->CreateWire(); }, "Empty wire 0"},
+      {"moved vertex", PlaneFaceAt(Box10x20x30(), 30),
+       [](FaceQv* f) {
+         BRep_Builder().UpdateVertex(f->GetWire(0)->GetVertex(0)->VertexOc(), gp_Pnt(-5, -5, 30), 1e-7);
+       },
+       "Invalid wire 0"},
+  };
+  for (const Row& r : rows) {
+    Tree face(r.face);
+    r.spoil(face.face);
+    theState.ClearErrors();
+    EXPECT_FALSE(face->IsValid()) << r.name;
+    const std::vector<std::string> errors = Errors();
+    ASSERT_FALSE(errors.empty()) << r.name;
+    EXPECT_EQ(errors.back(), qvtest::Message(r.message, "Face", face.face)) << r.name;
+  }
+}
+
+TEST(FaceQv_Tree, GeometricSameness) {
+  const TopoDS_Shape box = Box10x20x30();
+  const TopoDS_Face top = PlaneFaceAt(box, 30);
+  Tree a(top), b(top), moved(top.Moved(Translation(0, 0, 1e-9))), bottom(PlaneFaceAt(box, 0));
+  Node bare(top), bare2(PlaneFaceAt(box, 0));
+  EXPECT_TRUE(a->IsSameGeometricaly(a.face, 0.0));
+  EXPECT_TRUE(a->IsSameGeometricaly(b.face, 0.0)) << "the same OCCT face";
+  EXPECT_TRUE(a->IsSameGeometricaly(moved.face, 1e-6)) << "wire by wire within the tolerance";
+  EXPECT_FALSE(a->IsSameGeometricaly(bottom.face, 1e-6));
+  EXPECT_FALSE(a->IsSameGeometricaly(bare2.face, 1e-6)) << "the wire counts differ";
+  EXPECT_TRUE(bare->IsSameGeometricaly(bare2.face, 1e-6)) << "two faces without wires";
+  EXPECT_FALSE(a->IsSameGeometricaly(nullptr, 1e-6));
+  EXPECT_FALSE(a->IsSameGeometricaly(a->GetWire(0), 1e-6)) << "not a face";
+}
+
+TEST(FaceQv_Tree, AnOffsetFaceJoinsACompound) {
+  Tree square(PlaneFaceAt(Box10x20x30(), 30));
+  auto* out = static_cast<CompoundQv*>(ShapeQv::CreateShape(ShapeType_Compound));
+  EXPECT_TRUE(square->CreateOffset(2.0, out));
+  ASSERT_EQ(out->GetShapeCount(), 1);
+  auto* offset = dynamic_cast<FaceQv*>(out->GetFirstShape());
+  ASSERT_NE(offset, nullptr);
+  SMat p;
+  double uv[2];
+  offset->RatiosToParams(0.5, 0.5, uv);
+  offset->GetPoint(uv[0], uv[1], p);
+  ExpectNear(p, SMat(5, 10, 32), 1e-7, "two above the top face");
+  EXPECT_EQ(offset->GetRefCount(), 2) << "the compound's, and its own shell's (kept)";
+  EXPECT_FALSE(square->CreateOffset(2.0, nullptr));
+  // The offset face and its own shell hold each other: let go of both.
+  offset->GetAssemblyShell(false)->Clear();
+  out->Release();
+}
+
+TEST(FaceQv_Tree, EveryWirePastTheOcctWiresTakesTheLastOne) {
+  // Four listed wires, a placed face of one OCCT wire: all four take that wire. (The new wires go
+  // into the face's own TShape, so the one-wire face is a copy made before.)
+  const TopoDS_Face top = PlaneFaceAt(Box10x20x30(), 30);
+  const TopoDS_Shape placed = BRepBuilderAPI_Copy(top).Shape().Moved(Translation(0, 0, 3));
+  Tree face(top);
+  for (int i = 0; i < 3; ++i) ASSERT_NE(face->CreateWire(), nullptr);
+  ASSERT_EQ(face->GetWireCount(), 4);
+  ASSERT_EQ(ShapeAdaptor::GetCount(placed, TopAbs_WIRE), 1);
+  face->CopyAttributes(placed);
+  EXPECT_TRUE(face->Shape().IsEqual(placed));
+  const TopoDS_Shape wire = TopExp_Explorer(placed, TopAbs_WIRE).Current();
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(face->GetWire(i)->IsSame(wire)) << "wire " << i;
+}
+
+TEST(FaceQv_Tree, AWireWithAShellOfItsOwnJoinsTheFacesShell) {
+  const TopoDS_Wire square =
+      BRepBuilderAPI_MakePolygon(gp_Pnt(1, 1, 0), gp_Pnt(2, 1, 0), gp_Pnt(2, 2, 0), gp_Pnt(1, 2, 0), true).Wire();
+  auto* wire = static_cast<WireQv*>(ShapeQv::Create(square, nullptr, nullptr));
+  ASSERT_TRUE(wire->OwnsAssembly());
+  ShellQv* own = wire->GetAssemblyShell(false);
+  ASSERT_EQ(own->GetEdges().size(), 4u);
+
+  Node face(BareFace(Plane()));
+  EXPECT_TRUE(face->AddWire(wire));
+  EXPECT_EQ(ShapeAdaptor::GetCount(face->Shape(), TopAbs_WIRE), 1) << "the OCCT wire joined the OCCT face";
+  EXPECT_FALSE(BRep_Tool::NaturalRestriction(face->FaceOc()));
+  EXPECT_EQ(wire->GetFace(), face.face);
+  ShellQv* shell = face->GetAssemblyShell(false);
+  ASSERT_NE(shell, nullptr);
+  EXPECT_EQ(wire->GetAssemblyShell(false), shell);
+  EXPECT_FALSE(RefObj::IsLive(own)) << "the wire's own shell is given back";
+  EXPECT_EQ(shell->GetEdges().size(), 4u);
+  EXPECT_EQ(shell->GetVertices().size(), 4u);
+  for (EdgeQv* e : wire->GetEdges()) EXPECT_GE(shell->FindEdge(e), 0);
+  EXPECT_EQ(wire->GetRefCount(), 2);
+  wire->Release();
+  EXPECT_FALSE(face->AddWire(wire)) << "already listed";
+}
+
+TEST(FaceQv_Tree, CopyingFromAFaceThatMapsAWireTheCopyLacks) {
+  // A band of a cylinder with a third wire that is only its seam, used both ways: that wire keeps
+  // no edge and leaves the list, and the face maps its two OCCT circles to their wires.
+  TopoDS_Face band = CylinderFaceWithoutSeam();
+  BRep_Builder b;
+  TopoDS_Edge seam;
+  b.MakeEdge(seam, new Geom_Line(gp_Pnt(5, 0, 0), gp::DZ()), 1e-7);
+  b.UpdateEdge(seam, new Geom2d_Line(gp_Pnt2d(2 * kPi, 0), gp_Dir2d(0, 1)),
+               new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)), Cylinder(), TopLoc_Location(), 1e-7);
+  b.Range(seam, 0, 10);
+  b.Add(seam, BRepBuilderAPI_MakeVertex(gp_Pnt(5, 0, 0)).Vertex().Oriented(TopAbs_FORWARD));
+  b.Add(seam, BRepBuilderAPI_MakeVertex(gp_Pnt(5, 0, 10)).Vertex().Oriented(TopAbs_REVERSED));
+  TopoDS_Wire twice;
+  b.MakeWire(twice);
+  b.Add(twice, seam);
+  b.Add(twice, seam.Reversed());
+  b.Add(band, twice);
+  Tree other(band);
+  ASSERT_EQ(other->GetWireCount(), 2);
+  ASSERT_NE(other->GetWireIndexMap(), nullptr);
+  EXPECT_EQ(other->GetWireIndexMap()->size(), 2u);
+
+  // A copy listing one wire cannot name the other face's second wire.
+  Tree one(PlaneFaceAt(Box10x20x30(), 30));
+  try {
+    one->CopyOcShapes(other.face);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ(e.what(), "invalid map<K, T> key");
+  }
 }

@@ -30,7 +30,6 @@
 
 using namespace QV;
 using qvtest::Held;
-using qvtest::SkipUnbuilt;
 
 namespace {
 
@@ -106,62 +105,58 @@ TEST(ShapeNodeWalk, ArrayDuplicates) {
 }
 
 TEST(ShapeNodeWalk, TheBoxTreeInChildOrder) {
-  SkipUnbuilt([] {
-    Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
-    ASSERT_TRUE(solid);
-    ShellQv* shell = solid->GetOuterShell();
-    ASSERT_NE(shell, nullptr);
-    EXPECT_EQ(*ShapeNode(solid.get()).Children(), std::vector<ShapeQv*>{shell});
-    const std::vector<ShapeQv*> faces(shell->GetFaces().begin(), shell->GetFaces().end());
-    ASSERT_EQ(faces.size(), 6u);
-    EXPECT_EQ(*ShapeNode(shell).Children(), faces);
-    auto* face = static_cast<FaceQv*>(faces[2]);
-    WireQv* wire = face->GetWires().front();
-    EXPECT_EQ(*ShapeNode(face).Children(), std::vector<ShapeQv*>{wire});
-    const std::vector<ShapeQv*> edges(wire->GetEdges().begin(), wire->GetEdges().end());
-    ASSERT_EQ(edges.size(), 4u);
-    EXPECT_EQ(*ShapeNode(wire).Children(), edges);
-    auto* edge = static_cast<EdgeQv*>(edges[3]);
-    EXPECT_EQ(*ShapeNode(edge).Children(), (std::vector<ShapeQv*>{edge->GetVertex(0), edge->GetVertex(1)}));
+  Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
+  ASSERT_TRUE(solid);
+  ShellQv* shell = solid->GetOuterShell();
+  ASSERT_NE(shell, nullptr);
+  EXPECT_EQ(*ShapeNode(solid.get()).Children(), std::vector<ShapeQv*>{shell});
+  const std::vector<ShapeQv*> faces(shell->GetFaces().begin(), shell->GetFaces().end());
+  ASSERT_EQ(faces.size(), 6u);
+  EXPECT_EQ(*ShapeNode(shell).Children(), faces);
+  auto* face = static_cast<FaceQv*>(faces[2]);
+  WireQv* wire = face->GetWires().front();
+  EXPECT_EQ(*ShapeNode(face).Children(), std::vector<ShapeQv*>{wire});
+  const std::vector<ShapeQv*> edges(wire->GetEdges().begin(), wire->GetEdges().end());
+  ASSERT_EQ(edges.size(), 4u);
+  EXPECT_EQ(*ShapeNode(wire).Children(), edges);
+  auto* edge = static_cast<EdgeQv*>(edges[3]);
+  EXPECT_EQ(*ShapeNode(edge).Children(), (std::vector<ShapeQv*>{edge->GetVertex(0), edge->GetVertex(1)}));
 
-    struct Row {
-      const char* path;
-      ShapeQv* node;
-    };
-    const Row rows[] = {
-        {"0", shell},
-        {"0 2", face},
-        {"0 2 0", wire},
-        {"0 2 0 3", edge},
-        {"0 2 0 3 1", edge->GetVertex(1)},
-        {"1", nullptr},
-        {"0 6", nullptr},
-        {"0 2 0 3 2", nullptr},
-        {"0 2 0 3 1 0", nullptr},
-        {"0 -1", nullptr},
-    };
-    for (const Row& r : rows) EXPECT_EQ(solid->GetSubShape(MultiIndex(r.path)), r.node) << r.path;
-  });
+  struct Row {
+    const char* path;
+    ShapeQv* node;
+  };
+  const Row rows[] = {
+      {"0", shell},
+      {"0 2", face},
+      {"0 2 0", wire},
+      {"0 2 0 3", edge},
+      {"0 2 0 3 1", edge->GetVertex(1)},
+      {"1", nullptr},
+      {"0 6", nullptr},
+      {"0 2 0 3 2", nullptr},
+      {"0 2 0 3 1 0", nullptr},
+      {"0 -1", nullptr},
+  };
+  for (const Row& r : rows) EXPECT_EQ(solid->GetSubShape(MultiIndex(r.path)), r.node) << r.path;
 }
 
 TEST(ShapeNodeWalk, AContainerListsEachMemberNodeOnce) {
-  SkipUnbuilt([] {
-    TopoDS_Compound c;
-    BRep_Builder b;
-    b.MakeCompound(c);
-    b.Add(c, Box10x20x30());
-    b.Add(c, SquareFace(50));
-    Held<CompoundQv> compound(qvtest::CreateTree<CompoundQv>(c));
-    ASSERT_TRUE(compound);
-    ShapeQv* solid = compound->GetChildren()[0];
-    auto* face = static_cast<FaceQv*>(compound->GetChildren()[1]);
-    compound->Add(face);
-    ASSERT_EQ(compound->GetShapeCount(), 3);
-    EXPECT_EQ(*ShapeNode(compound.get()).Children(), (std::vector<ShapeQv*>{solid, face}))
-        << "the face listed twice is one child tree node";
-    EXPECT_EQ(compound->GetSubShape(MultiIndex("1 0 0 0")), face->GetWires().front()->GetEdges().front()->GetVertex(0));
-    EXPECT_EQ(compound->GetSubShape(MultiIndex("2")), nullptr);
-  });
+  TopoDS_Compound c;
+  BRep_Builder b;
+  b.MakeCompound(c);
+  b.Add(c, Box10x20x30());
+  b.Add(c, SquareFace(50));
+  Held<CompoundQv> compound(qvtest::CreateTree<CompoundQv>(c));
+  ASSERT_TRUE(compound);
+  ShapeQv* solid = compound->GetChildren()[0];
+  auto* face = static_cast<FaceQv*>(compound->GetChildren()[1]);
+  compound->Add(face);
+  ASSERT_EQ(compound->GetShapeCount(), 3);
+  EXPECT_EQ(*ShapeNode(compound.get()).Children(), (std::vector<ShapeQv*>{solid, face}))
+      << "the face listed twice is one child tree node";
+  EXPECT_EQ(compound->GetSubShape(MultiIndex("1 0 0 0")), face->GetWires().front()->GetEdges().front()->GetVertex(0));
+  EXPECT_EQ(compound->GetSubShape(MultiIndex("2")), nullptr);
 }
 
 // ---- "BuldMultiIndexMap" -----------------------------------------------------------------------
@@ -216,82 +211,76 @@ TEST(ShapeNodeMap, TheCallersMapPathAndFilter) {
 }
 
 TEST(ShapeNodeMap, EveryPathOfTheBox) {
-  SkipUnbuilt([] {
-    Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
-    ASSERT_TRUE(solid);
-    Dictionary d;
-    ASSERT_TRUE(solid->Execute("BuldMultiIndexMap", &d));
-    auto* map = static_cast<MultiIndexToShapeMap*>(d.GetPointer("MultiIndexToShapeMap"));
-    auto* path = static_cast<MultiIndex*>(d.GetPointer("MultiIndex"));
-    ASSERT_NE(map, nullptr);
-    ASSERT_NE(path, nullptr);
-    EXPECT_EQ(path->GetLength(), 0);
-    EXPECT_FALSE(d.Has("MultiIndexLevel_Top"));
-    // 1 shell, 6 faces, 6 wires, 4 edges per wire and 2 vertices per edge; shared edges and
-    // vertices are entered under every route.
-    EXPECT_EQ(map->size(), 1u + 6u + 6u + 24u + 48u);
-    EXPECT_EQ(map->count(MultiIndex("")), 0u) << "the root is never entered";
-    EXPECT_EQ((*map)[MultiIndex("0")], solid->GetOuterShell());
-    EXPECT_EQ((*map)[MultiIndex("0 1")], solid->GetOuterShell()->GetFaces()[1]);
-    std::set<ShapeQv*> edges, vertices;
-    for (const auto& entry : *map) {
-      EXPECT_EQ(solid->GetSubShape(entry.first), entry.second) << entry.first.ToString();
-      if (entry.second->GetType() == ShapeType_Edge) edges.insert(entry.second);
-      if (entry.second->GetType() == ShapeType_Vertex) vertices.insert(entry.second);
-    }
-    EXPECT_EQ(edges.size(), 12u);
-    EXPECT_EQ(vertices.size(), 8u);
-    delete map;
-    delete path;
-  });
+  Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
+  ASSERT_TRUE(solid);
+  Dictionary d;
+  ASSERT_TRUE(solid->Execute("BuldMultiIndexMap", &d));
+  auto* map = static_cast<MultiIndexToShapeMap*>(d.GetPointer("MultiIndexToShapeMap"));
+  auto* path = static_cast<MultiIndex*>(d.GetPointer("MultiIndex"));
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(path->GetLength(), 0);
+  EXPECT_FALSE(d.Has("MultiIndexLevel_Top"));
+  // 1 shell, 6 faces, 6 wires, 4 edges per wire and 2 vertices per edge; shared edges and
+  // vertices are entered under every route.
+  EXPECT_EQ(map->size(), 1u + 6u + 6u + 24u + 48u);
+  EXPECT_EQ(map->count(MultiIndex("")), 0u) << "the root is never entered";
+  EXPECT_EQ((*map)[MultiIndex("0")], solid->GetOuterShell());
+  EXPECT_EQ((*map)[MultiIndex("0 1")], solid->GetOuterShell()->GetFaces()[1]);
+  std::set<ShapeQv*> edges, vertices;
+  for (const auto& entry : *map) {
+    EXPECT_EQ(solid->GetSubShape(entry.first), entry.second) << entry.first.ToString();
+    if (entry.second->GetType() == ShapeType_Edge) edges.insert(entry.second);
+    if (entry.second->GetType() == ShapeType_Vertex) vertices.insert(entry.second);
+  }
+  EXPECT_EQ(edges.size(), 12u);
+  EXPECT_EQ(vertices.size(), 8u);
+  delete map;
+  delete path;
 }
 
 TEST(ShapeNodeMap, TheFilterKeepsTheNodesWithAppearance) {
-  SkipUnbuilt([] {
-    Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
-    ASSERT_TRUE(solid);
-    ShapeQv* face = solid->GetOuterShell()->GetFaces()[2];
-    std::vector<ShapeQv*> vertices;
-    solid->ListSubShapes(ShapeType_Vertex, vertices);
-    ShapeQv* corner = vertices.front();
-    auto* style = new StyleBase;
-    face->AttachAppearance(style);
-    corner->AttachAppearance(style);
-    style->Release();
+  Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
+  ASSERT_TRUE(solid);
+  ShapeQv* face = solid->GetOuterShell()->GetFaces()[2];
+  std::vector<ShapeQv*> vertices;
+  solid->ListSubShapes(ShapeType_Vertex, vertices);
+  ShapeQv* corner = vertices.front();
+  auto* style = new StyleBase;
+  face->AttachAppearance(style);
+  corner->AttachAppearance(style);
+  style->Release();
 
-    MultiIndexToShapeMap map;
-    MultiIndex path("4");
-    Dictionary d;
-    d.SetPointer("MultiIndexToShapeMap", &map);
-    d.SetPointer("MultiIndex", &path);
-    d.SetBool("Appearance", true);
-    d.SetBool("Include", true);
-    ASSERT_TRUE(solid->Execute("BuldMultiIndexMap", &d));
-    size_t cornerPaths = 0;
-    for (const auto& entry : map) {
-      EXPECT_TRUE(entry.second == face || entry.second == corner) << entry.first.ToString();
-      EXPECT_EQ(entry.first[0], 4) << "below the caller's path";
-      cornerPaths += entry.second == corner ? 1 : 0;
-    }
-    EXPECT_EQ(map.count(MultiIndex("4 0 2")), 1u);
-    EXPECT_EQ(cornerPaths, 6u) << "a corner: 3 faces, 2 edges of each face's wire";
-    EXPECT_EQ(d.GetPointer("MultiIndex"), &path);
-    EXPECT_EQ(path, MultiIndex("4"));
-  });
+  MultiIndexToShapeMap map;
+  MultiIndex path("4");
+  Dictionary d;
+  d.SetPointer("MultiIndexToShapeMap", &map);
+  d.SetPointer("MultiIndex", &path);
+  d.SetBool("Appearance", true);
+  d.SetBool("Include", true);
+  ASSERT_TRUE(solid->Execute("BuldMultiIndexMap", &d));
+  size_t cornerPaths = 0;
+  for (const auto& entry : map) {
+    EXPECT_TRUE(entry.second == face || entry.second == corner) << entry.first.ToString();
+    EXPECT_EQ(entry.first[0], 4) << "below the caller's path";
+    cornerPaths += entry.second == corner ? 1 : 0;
+  }
+  EXPECT_EQ(map.count(MultiIndex("4 0 2")), 1u);
+  EXPECT_EQ(cornerPaths, 6u) << "a corner: 3 faces, 2 edges of each face's wire";
+  EXPECT_EQ(d.GetPointer("MultiIndex"), &path);
+  EXPECT_EQ(path, MultiIndex("4"));
 }
 
 TEST(ShapeNodeMap, AFaceNodeRootIsEnteredAtZero) {
-  SkipUnbuilt([] {
-    Held<FaceQv> face(qvtest::CreateTree<FaceQv>(SquareFace(0)));
-    ASSERT_TRUE(face);
-    MultiIndexToShapeMap map;
-    Dictionary d;
-    d.SetPointer("MultiIndexToShapeMap", &map);
-    ASSERT_TRUE(face->Execute("BuldMultiIndexMap", &d));
-    ASSERT_EQ(map.size(), 1u);
-    EXPECT_EQ(map.begin()->first, MultiIndex("0"));
-    delete static_cast<MultiIndex*>(d.GetPointer("MultiIndex"));
-  });
+  Held<FaceQv> face(qvtest::CreateTree<FaceQv>(SquareFace(0)));
+  ASSERT_TRUE(face);
+  MultiIndexToShapeMap map;
+  Dictionary d;
+  d.SetPointer("MultiIndexToShapeMap", &map);
+  ASSERT_TRUE(face->Execute("BuldMultiIndexMap", &d));
+  ASSERT_EQ(map.size(), 1u);
+  EXPECT_EQ(map.begin()->first, MultiIndex("0"));
+  delete static_cast<MultiIndex*>(d.GetPointer("MultiIndex"));
 }
 
 // ---- Nearest point -----------------------------------------------------------------------------
@@ -360,33 +349,31 @@ TEST(ShapeNodeNearest, OnARealFile) {
 }
 
 TEST(ShapeNodeNearest, OnANodeTreeTheEdgeNodeGivesTheNormal) {
-  SkipUnbuilt([] {
-    // Beside a box edge the edge node has two faces: no single normal. Beside the edge of a lone
-    // face the face's normal.
-    Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
-    Held<FaceQv> face(qvtest::CreateTree<FaceQv>(SquareFace(0)));
-    ASSERT_TRUE(solid && face);
-    struct Row {
-      const char* what;
-      ShapeQv* root;
-      SMat point;
-      double distance;
-      SMat nearest, normal;
-    };
-    const Row rows[] = {
-        {"beside a box edge", solid.get(), SMat(-1, -1, 15), std::sqrt(2.0), SMat(0, 0, 15), SMat(0, 0, 0)},
-        {"off a box corner", solid.get(), SMat(-1, -1, -1), std::sqrt(3.0), SMat(0, 0, 0), SMat(7, 7, 7)},
-        {"beside the face's edge", face.get(), SMat(5, -1, 0), 1.0, SMat(5, 0, 0), SMat(0, 0, 1)},
-    };
-    for (const Row& r : rows) {
-      SMat nearest, normal(7, 7, 7);
-      EXPECT_NEAR(r.root->GetDist(r.point, &nearest, &normal), r.distance, 1e-9) << r.what;
-      EXPECT_LT(nearest.Dist(r.nearest), 1e-9) << r.what;
-      if (r.normal.Dist(SMat(7, 7, 7)) == 0.0) {
-        EXPECT_NEAR(normal.Length(), 1.0, 1e-9) << r.what << ": the first face at the vertex";
-      } else {
-        EXPECT_LT(normal.Dist(r.normal), 1e-9) << r.what << " " << normal.ToStdString(4, true);
-      }
+  // Beside a box edge the edge node has two faces: no single normal. Beside the edge of a lone
+  // face the face's normal.
+  Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
+  Held<FaceQv> face(qvtest::CreateTree<FaceQv>(SquareFace(0)));
+  ASSERT_TRUE(solid && face);
+  struct Row {
+    const char* what;
+    ShapeQv* root;
+    SMat point;
+    double distance;
+    SMat nearest, normal;
+  };
+  const Row rows[] = {
+      {"beside a box edge", solid.get(), SMat(-1, -1, 15), std::sqrt(2.0), SMat(0, 0, 15), SMat(0, 0, 0)},
+      {"off a box corner", solid.get(), SMat(-1, -1, -1), std::sqrt(3.0), SMat(0, 0, 0), SMat(7, 7, 7)},
+      {"beside the face's edge", face.get(), SMat(5, -1, 0), 1.0, SMat(5, 0, 0), SMat(0, 0, 1)},
+  };
+  for (const Row& r : rows) {
+    SMat nearest, normal(7, 7, 7);
+    EXPECT_NEAR(r.root->GetDist(r.point, &nearest, &normal), r.distance, 1e-9) << r.what;
+    EXPECT_LT(nearest.Dist(r.nearest), 1e-9) << r.what;
+    if (r.normal.Dist(SMat(7, 7, 7)) == 0.0) {
+      EXPECT_NEAR(normal.Length(), 1.0, 1e-9) << r.what << ": the first face at the vertex";
+    } else {
+      EXPECT_LT(normal.Dist(r.normal), 1e-9) << r.what << " " << normal.ToStdString(4, true);
     }
-  });
+  }
 }

@@ -33,7 +33,6 @@
 
 using namespace QV;
 using qvtest::Held;
-using qvtest::SkipUnbuilt;
 
 namespace {
 
@@ -86,169 +85,156 @@ double Volume(const TopoDS_Shape& s) {
 // ---- The tree below a solid --------------------------------------------------------------------
 
 TEST(SolidQv_Tree, TheBoxThroughCreate) {
-  SkipUnbuilt([] {
-    const int64_t live = RefObj::LiveCount();
-    {
-      const TopoDS_Shape box = Box10x20x30();
-      Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(box));
-      ASSERT_TRUE(solid);
-      EXPECT_EQ(solid->GetType(), ShapeType_Solid);
-      EXPECT_EQ(solid->GetShellsCount(), 1);
-      EXPECT_TRUE(solid->GetOuterShell()->IsSame(ShellOf(box)));
-      EXPECT_FALSE(solid->IsEmpty());
-      EXPECT_TRUE(solid->IsInitOK());
-      struct Row {
-        ShapeType_QV type;
-        size_t count;
-      };
-      for (const Row& r : {Row{ShapeType_Solid, 1}, Row{ShapeType_Shell, 1}, Row{ShapeType_Face, 6},
-                           Row{ShapeType_Edge, 12}, Row{ShapeType_Vertex, 8}, Row{ShapeType_Compound, 0},
-                           Row{ShapeType_CompSolid, 0}, Row{ShapeType_None, 0}}) {
-        std::vector<ShapeQv*> found;
-        solid->ListSubShapes(r.type, found);
-        solid->ListSubShapes(r.type, found);
-        EXPECT_EQ(found.size(), r.count) << "distinct nodes of type " << r.type;
-      }
-      std::vector<ShapeQv*> all;
-      solid->ListSubShapes(ShapeType_All, all);
-      ASSERT_FALSE(all.empty());
-      EXPECT_EQ(all.front(), solid.get()) << "the solid comes first";
-      EXPECT_EQ(all.size(), 1u + 1u + 6u + 6u + 12u + 8u);
+  const TopoDS_Shape box = Box10x20x30();
+  Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(box));
+  ASSERT_TRUE(solid);
+  EXPECT_EQ(solid->GetType(), ShapeType_Solid);
+  EXPECT_EQ(solid->GetShellsCount(), 1);
+  EXPECT_TRUE(solid->GetOuterShell()->IsSame(ShellOf(box)));
+  EXPECT_FALSE(solid->IsEmpty());
+  EXPECT_TRUE(solid->IsInitOK());
+  struct Row {
+    ShapeType_QV type;
+    size_t count;
+  };
+  for (const Row& r :
+       {Row{ShapeType_Solid, 1}, Row{ShapeType_Shell, 1}, Row{ShapeType_Face, 6}, Row{ShapeType_Edge, 12},
+        Row{ShapeType_Vertex, 8}, Row{ShapeType_Compound, 0}, Row{ShapeType_CompSolid, 0}, Row{ShapeType_None, 0}}) {
+    std::vector<ShapeQv*> found;
+    solid->ListSubShapes(r.type, found);
+    solid->ListSubShapes(r.type, found);
+    EXPECT_EQ(found.size(), r.count) << "distinct nodes of type " << r.type;
+  }
+  std::vector<ShapeQv*> all;
+  solid->ListSubShapes(ShapeType_All, all);
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.front(), solid.get()) << "the solid comes first";
+  EXPECT_EQ(all.size(), 1u + 1u + 6u + 6u + 12u + 8u);
 
-      // Nearest point of the tree: off a corner, through the vertex branch.
-      SMat nearest;
-      EXPECT_NEAR(solid->GetDist(SMat(-1, -1, -1), &nearest, nullptr), std::sqrt(3.0), 1e-9);
-      EXPECT_LT(nearest.Dist(SMat(0, 0, 0)), 1e-9);
+  // Nearest point of the tree: off a corner, through the vertex branch.
+  SMat nearest;
+  EXPECT_NEAR(solid->GetDist(SMat(-1, -1, -1), &nearest, nullptr), std::sqrt(3.0), 1e-9);
+  EXPECT_LT(nearest.Dist(SMat(0, 0, 0)), 1e-9);
 
-      // The ray command on the tree's root.
-      Ray ray(SMat(5, 10, 40), SMat(1, 0, 0));
-      Frame frame;
-      Dictionary d;
-      d.SetPointer("Ray", &ray);
-      d.SetPointer("FrameResult", &frame);
-      ASSERT_TRUE(solid->Execute("GetRayProjection", &d));
-      EXPECT_TRUE(d.GetBool("Result"));
-      EXPECT_LT(frame.GetOrigin().Dist(SMat(5, 10, 30)), 1e-9);
-      EXPECT_LT(frame.GetAxis(2).Dist(SMat(0, 0, 1)), 1e-9);
-    }
-    EXPECT_EQ(RefObj::LiveCount(), live) << "releasing the root leaves no node alive";
-  });
+  // The ray command on the tree's root.
+  Ray ray(SMat(5, 10, 40), SMat(1, 0, 0));
+  Frame frame;
+  Dictionary d;
+  d.SetPointer("Ray", &ray);
+  d.SetPointer("FrameResult", &frame);
+  ASSERT_TRUE(solid->Execute("GetRayProjection", &d));
+  EXPECT_TRUE(d.GetBool("Result"));
+  EXPECT_LT(frame.GetOrigin().Dist(SMat(5, 10, 30)), 1e-9);
+  EXPECT_LT(frame.GetAxis(2).Dist(SMat(0, 0, 1)), 1e-9);
+  qvtest::ReleaseKeepingOnlyTheKeptNodes(solid.Detach());
 }
 
 TEST(SolidQv_Tree, AHollowSolidKeepsItsInnerShellAndLosesIt) {
-  SkipUnbuilt([] {
-    const TopoDS_Solid hollow = HollowBox();
-    Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(hollow));
-    ASSERT_TRUE(solid);
-    ASSERT_EQ(solid->GetShellsCount(), 2);
-    TopExp_Explorer ex(hollow, TopAbs_SHELL);
-    for (int i = 0; i < 2; ++i, ex.Next()) EXPECT_TRUE(solid->GetShells()[size_t(i)]->IsSame(ex.Current())) << i;
-    ShellQv* inner = solid->GetShells()[1];
-    EXPECT_EQ(solid->FindShell(inner), 1);
-    EXPECT_EQ(solid->GetOuterShell(), solid->GetShells()[0]);
+  const TopoDS_Solid hollow = HollowBox();
+  Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(hollow));
+  ASSERT_TRUE(solid);
+  ASSERT_EQ(solid->GetShellsCount(), 2);
+  TopExp_Explorer ex(hollow, TopAbs_SHELL);
+  for (int i = 0; i < 2; ++i, ex.Next()) EXPECT_TRUE(solid->GetShells()[size_t(i)]->IsSame(ex.Current())) << i;
+  ShellQv* inner = solid->GetShells()[1];
+  EXPECT_EQ(solid->FindShell(inner), 1);
+  EXPECT_EQ(solid->GetOuterShell(), solid->GetShells()[0]);
 
-    inner->AddRef();
-    const int32_t held = inner->GetRefCount();
-    const uint64_t stamp = solid->GetTimeModified();
-    EXPECT_FALSE(solid->RemoveSubShape(solid.get())) << "only a shell of the solid";
-    EXPECT_TRUE(solid->RemoveSubShape(inner)) << "the OCCT solid is frozen: the free flag comes first";
-    EXPECT_EQ(ShellCount(solid->Shape()), 1);
-    EXPECT_EQ(solid->GetShellsCount(), 1);
-    EXPECT_EQ(solid->FindShell(inner), -1);
-    EXPECT_EQ(inner->GetRefCount(), held - 1) << "the list's reference is given back";
-    EXPECT_GT(solid->GetTimeModified(), stamp);
-    EXPECT_FALSE(solid->RemoveSubShape(inner)) << "no longer listed";
-    inner->Release();
-  });
+  inner->AddRef();
+  const int32_t held = inner->GetRefCount();
+  const uint64_t stamp = solid->GetTimeModified();
+  EXPECT_FALSE(solid->RemoveSubShape(solid.get())) << "only a shell of the solid";
+  EXPECT_TRUE(solid->RemoveSubShape(inner)) << "the OCCT solid is frozen: the free flag comes first";
+  EXPECT_EQ(ShellCount(solid->Shape()), 1);
+  EXPECT_EQ(solid->GetShellsCount(), 1);
+  EXPECT_EQ(solid->FindShell(inner), -1);
+  EXPECT_EQ(inner->GetRefCount(), held - 1) << "the list's reference is given back";
+  EXPECT_GT(solid->GetTimeModified(), stamp);
+  EXPECT_FALSE(solid->RemoveSubShape(inner)) << "no longer listed";
+  inner->Release();
 }
 
 TEST(SolidQv_Tree, CopiesHoldTheirOwnShellReferences) {
-  SkipUnbuilt([] {
-    Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(HollowBox()));
-    ASSERT_TRUE(solid);
-    std::vector<int32_t> counts;
-    for (ShellQv* s : solid->GetShells()) counts.push_back(s->GetRefCount());
-    auto* copy = new SolidQv(*solid.get());
-    Held<SolidQv> assigned(new SolidQv);
-    *assigned.get() = *copy;
-    copy->Release();
-    EXPECT_EQ(assigned->GetShells(), solid->GetShells());
-    for (size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(solid->GetShells()[i]->GetRefCount(), counts[i] + 1);
-  });
+  Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(HollowBox()));
+  ASSERT_TRUE(solid);
+  std::vector<int32_t> counts;
+  for (ShellQv* s : solid->GetShells()) counts.push_back(s->GetRefCount());
+  auto* copy = new SolidQv(*solid.get());
+  Held<SolidQv> assigned(new SolidQv);
+  *assigned.get() = *copy;
+  copy->Release();
+  EXPECT_EQ(assigned->GetShells(), solid->GetShells());
+  for (size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(solid->GetShells()[i]->GetRefCount(), counts[i] + 1);
 }
 
 TEST(SolidQv_Tree, EntityStampsAndPlacementReachTheShells) {
-  SkipUnbuilt([] {
-    Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
-    ASSERT_TRUE(solid);
-    Held<Entity> entity(new Entity);
-    solid->AttachEntity(entity.get());
-    std::vector<ShapeQv*> nodes;
-    solid->ListSubShapes(ShapeType_Face, nodes);
-    solid->ListSubShapes(ShapeType_Shell, nodes);
-    for (ShapeQv* n : nodes) EXPECT_EQ(n->GetEntity(), entity.get());
+  Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
+  ASSERT_TRUE(solid);
+  Held<Entity> entity(new Entity);
+  solid->AttachEntity(entity.get());
+  std::vector<ShapeQv*> nodes;
+  solid->ListSubShapes(ShapeType_Face, nodes);
+  solid->ListSubShapes(ShapeType_Shell, nodes);
+  for (ShapeQv* n : nodes) EXPECT_EQ(n->GetEntity(), entity.get());
 
-    solid->Init(nullptr);
-    EXPECT_TRUE(solid->IsUpToDate());
-    nodes.front()->SetModifiedNow();
-    EXPECT_TRUE(solid->IsOutOfDate()) << "a face changed after the solid's Init";
-    EXPECT_GE(solid->GetTimeModified(), nodes.front()->GetTimeModified());
-    solid->Init(nullptr);
-    EXPECT_TRUE(solid->IsUpToDate());
+  solid->Init(nullptr);
+  EXPECT_TRUE(solid->IsUpToDate());
+  nodes.front()->SetModifiedNow();
+  EXPECT_TRUE(solid->IsOutOfDate()) << "a face changed after the solid's Init";
+  EXPECT_GE(solid->GetTimeModified(), nodes.front()->GetTimeModified());
+  solid->Init(nullptr);
+  EXPECT_TRUE(solid->IsUpToDate());
 
-    Frame frame;
-    frame.SetOrigin(SMat(100, 0, 0));
-    solid->SetLocation(frame);
-    for (TopExp_Explorer ex(solid->Shape(), TopAbs_SHELL); ex.More(); ex.Next())
-      EXPECT_TRUE(solid->GetOuterShell()->IsSame(ex.Current())) << "the shell node carries the new placement";
-    std::vector<ShapeQv*> vertices;
-    solid->ListSubShapes(ShapeType_Vertex, vertices);
-    ASSERT_EQ(vertices.size(), 8u);
-    for (ShapeQv* v : vertices) {
-      SMat p;
-      static_cast<VertexQv*>(v)->Get(p);
-      EXPECT_GE(p[0], 100.0 - 1e-9) << "every vertex moved";
-    }
-    solid->AttachEntity(nullptr);
-  });
+  Frame frame;
+  frame.SetOrigin(SMat(100, 0, 0));
+  solid->SetLocation(frame);
+  for (TopExp_Explorer ex(solid->Shape(), TopAbs_SHELL); ex.More(); ex.Next())
+    EXPECT_TRUE(solid->GetOuterShell()->IsSame(ex.Current())) << "the shell node carries the new placement";
+  std::vector<ShapeQv*> vertices;
+  solid->ListSubShapes(ShapeType_Vertex, vertices);
+  ASSERT_EQ(vertices.size(), 8u);
+  for (ShapeQv* v : vertices) {
+    SMat p;
+    static_cast<VertexQv*>(v)->Get(p);
+    EXPECT_GE(p[0], 100.0 - 1e-9) << "every vertex moved";
+  }
+  solid->AttachEntity(nullptr);
 }
 
 TEST(SolidQv_Tree, Ancestors) {
-  SkipUnbuilt([] {
-    Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
-    Held<SolidQv> other(qvtest::CreateTree<SolidQv>(Box10x20x30()));
-    ASSERT_TRUE(solid && other);
-    ShellQv* shell = solid->GetOuterShell();
-    FaceQv* face = shell->GetFaces().front();
-    std::vector<ShapeQv*> vertices;
-    solid->ListSubShapes(ShapeType_Vertex, vertices);
-    struct Row {
-      const char* what;
-      ShapeQv* node;
-      ShapeType_QV type;
-      bool inside;
-      std::vector<ShapeQv*> listed;
-    };
-    const Row rows[] = {
-        {"shell, solid", shell, ShapeType_Solid, true, {solid.get()}},
-        {"shell, shell", shell, ShapeType_Shell, true, {}},
-        {"face, solid", face, ShapeType_Solid, true, {solid.get()}},
-        {"face, shell", face, ShapeType_Shell, true, {shell}},
-        {"vertex, solid", vertices.front(), ShapeType_Solid, true, {solid.get()}},
-        {"the solid itself", solid.get(), ShapeType_Solid, false, {}},
-        {"another tree's shell", other->GetOuterShell(), ShapeType_Solid, false, {}},
-        {"another tree's face", other->GetOuterShell()->GetFaces().front(), ShapeType_Shell, false, {}},
-        {"null", nullptr, ShapeType_Solid, false, {}},
-    };
-    for (const Row& r : rows) {
-      std::vector<ShapeQv*> out;
-      EXPECT_EQ(solid->ListAncestors(r.node, r.type, out), r.inside) << r.what;
-      EXPECT_EQ(out, r.listed) << r.what;
-    }
-    std::vector<ShapeQv*> faces;
-    EXPECT_TRUE(solid->ListAncestors(vertices.front(), ShapeType_Face, faces));
-    EXPECT_EQ(faces.size(), 3u) << "a corner of the box lies on three faces";
-  });
+  Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
+  Held<SolidQv> other(qvtest::CreateTree<SolidQv>(Box10x20x30()));
+  ASSERT_TRUE(solid && other);
+  ShellQv* shell = solid->GetOuterShell();
+  FaceQv* face = shell->GetFaces().front();
+  std::vector<ShapeQv*> vertices;
+  solid->ListSubShapes(ShapeType_Vertex, vertices);
+  struct Row {
+    const char* what;
+    ShapeQv* node;
+    ShapeType_QV type;
+    bool inside;
+    std::vector<ShapeQv*> listed;
+  };
+  const Row rows[] = {
+      {"shell, solid", shell, ShapeType_Solid, true, {solid.get()}},
+      {"shell, shell", shell, ShapeType_Shell, true, {}},
+      {"face, solid", face, ShapeType_Solid, true, {solid.get()}},
+      {"face, shell", face, ShapeType_Shell, true, {shell}},
+      {"vertex, solid", vertices.front(), ShapeType_Solid, true, {solid.get()}},
+      {"the solid itself", solid.get(), ShapeType_Solid, false, {}},
+      {"another tree's shell", other->GetOuterShell(), ShapeType_Solid, false, {}},
+      {"another tree's face", other->GetOuterShell()->GetFaces().front(), ShapeType_Shell, false, {}},
+      {"null", nullptr, ShapeType_Solid, false, {}},
+  };
+  for (const Row& r : rows) {
+    std::vector<ShapeQv*> out;
+    EXPECT_EQ(solid->ListAncestors(r.node, r.type, out), r.inside) << r.what;
+    EXPECT_EQ(out, r.listed) << r.what;
+  }
+  std::vector<ShapeQv*> faces;
+  EXPECT_TRUE(solid->ListAncestors(vertices.front(), ShapeType_Face, faces));
+  EXPECT_EQ(faces.size(), 3u) << "a corner of the box lies on three faces";
 }
 
 // ---- Queries on the OCCT solid -----------------------------------------------------------------
@@ -354,115 +340,107 @@ TEST(SolidQv_Projection, MissingKeysAndTheDirectCall) {
 // ---- Checks and comparisons --------------------------------------------------------------------
 
 TEST(SolidQv_Validity, TheFirstFailingShellByIndex) {
-  SkipUnbuilt([] {
-    Held<SolidQv> empty(new SolidQv);
-    theState.ClearErrors();
-    EXPECT_TRUE(empty->IsValid()) << "no shells";
-    EXPECT_TRUE(empty->IsEmpty());
-    EXPECT_EQ(empty->GetAssemblyShell(false), nullptr);
-    EXPECT_EQ(theState.GetErrorCount(), 0);
+  Held<SolidQv> empty(new SolidQv);
+  theState.ClearErrors();
+  EXPECT_TRUE(empty->IsValid()) << "no shells";
+  EXPECT_TRUE(empty->IsEmpty());
+  EXPECT_EQ(empty->GetAssemblyShell(false), nullptr);
+  EXPECT_EQ(theState.GetErrorCount(), 0);
 
-    Held<SolidQv> valid(qvtest::CreateTree<SolidQv>(HollowBox()));
-    ASSERT_TRUE(valid);
-    EXPECT_TRUE(valid->IsValid());
-    EXPECT_EQ(theState.GetErrorCount(), 0);
+  Held<SolidQv> valid(qvtest::CreateTree<SolidQv>(HollowBox()));
+  ASSERT_TRUE(valid);
+  EXPECT_TRUE(valid->IsValid());
+  EXPECT_EQ(theState.GetErrorCount(), 0);
 
-    Held<SolidQv> nullShell(qvtest::CreateTree<SolidQv>(HollowBox()));
-    nullShell->GetShells()[0]->DetachShape();
-    Held<SolidQv> missing(qvtest::CreateTree<SolidQv>(HollowBox()));
-    TopoDS_Shape& shape = missing->Shape();
-    shape.TShape()->Free(true);
-    TopoDS_Builder().Remove(shape, missing->GetShells()[1]->Shape());
-    // A box whose corner moved after it was built: its faces fail their OCCT check.
-    const TopoDS_Shape moved = Box10x20x30();
-    BRep_Builder().UpdateVertex(TopoDS::Vertex(TopExp_Explorer(moved, TopAbs_VERTEX).Current()), gp_Pnt(-3, -3, -3),
-                                1e-7);
-    Held<SolidQv> invalid(qvtest::CreateTree<SolidQv>(moved));
-    struct Row {
-      SolidQv* solid;
-      std::string text;
-    };
-    for (const Row& r : {Row{nullShell.get(), "Null shape in shell 0"}, Row{missing.get(), "Cant find shape of face 1"},
-                         Row{invalid.get(), "Invalid shell 0"}}) {
-      theState.ClearErrors();
-      EXPECT_FALSE(r.solid->IsValid()) << r.text;
-      const std::vector<std::string> errors = qvtest::Errors();
-      ASSERT_FALSE(errors.empty()) << r.text;
-      EXPECT_EQ(errors.back(), qvtest::Message(r.text, "Solid", r.solid)) << "one message of the solid, last";
-    }
+  Held<SolidQv> nullShell(qvtest::CreateTree<SolidQv>(HollowBox()));
+  nullShell->GetShells()[0]->DetachShape();
+  Held<SolidQv> missing(qvtest::CreateTree<SolidQv>(HollowBox()));
+  TopoDS_Shape& shape = missing->Shape();
+  shape.TShape()->Free(true);
+  TopoDS_Builder().Remove(shape, missing->GetShells()[1]->Shape());
+  // A box whose corner moved after it was built: its faces fail their OCCT check.
+  const TopoDS_Shape moved = Box10x20x30();
+  BRep_Builder().UpdateVertex(TopoDS::Vertex(TopExp_Explorer(moved, TopAbs_VERTEX).Current()), gp_Pnt(-3, -3, -3),
+                              1e-7);
+  Held<SolidQv> invalid(qvtest::CreateTree<SolidQv>(moved));
+  struct Row {
+    SolidQv* solid;
+    std::string text;
+  };
+  for (const Row& r : {Row{nullShell.get(), "Null shape in shell 0"}, Row{missing.get(), "Cant find shape of face 1"},
+                       Row{invalid.get(), "Invalid shell 0"}}) {
     theState.ClearErrors();
-  });
+    EXPECT_FALSE(r.solid->IsValid()) << r.text;
+    const std::vector<std::string> errors = qvtest::Errors();
+    ASSERT_FALSE(errors.empty()) << r.text;
+    EXPECT_EQ(errors.back(), qvtest::Message(r.text, "Solid", r.solid)) << "one message of the solid, last";
+  }
+  theState.ClearErrors();
 }
 
 TEST(SolidQv_Sameness, ShellByShell) {
-  SkipUnbuilt([] {
-    const TopoDS_Shape box = Box10x20x30();
-    Held<SolidQv> a(qvtest::CreateTree<SolidQv>(box));
-    Held<SolidQv> sameShape(qvtest::CreateTree<SolidQv>(box));
-    Held<SolidQv> equalBox(qvtest::CreateTree<SolidQv>(Box10x20x30()));
-    Held<SolidQv> longer(qvtest::CreateTree<SolidQv>(BRepPrimAPI_MakeBox(10.0, 20.0, 31.0).Shape()));
-    Held<SolidQv> hollow(qvtest::CreateTree<SolidQv>(HollowBox()));
-    Held<SolidQv> noShells(Bare(Box10x20x30()));
-    struct Row {
-      const char* what;
-      const ShapeQv* other;
-      bool same;
-    };
-    const Row rows[] = {
-        {"itself", a.get(), true},
-        {"the same OCCT solid", sameShape.get(), true},
-        {"an equal box", equalBox.get(), true},
-        {"a longer box", longer.get(), false},
-        {"another shell count", hollow.get(), false},
-        {"without shells", noShells.get(), false},
-        {"not a solid", a->GetOuterShell(), false},
-        {"null", nullptr, false},
-    };
-    for (const Row& r : rows) EXPECT_EQ(a->IsSameGeometricaly(r.other, 1e-7), r.same) << r.what;
-  });
+  const TopoDS_Shape box = Box10x20x30();
+  Held<SolidQv> a(qvtest::CreateTree<SolidQv>(box));
+  Held<SolidQv> sameShape(qvtest::CreateTree<SolidQv>(box));
+  Held<SolidQv> equalBox(qvtest::CreateTree<SolidQv>(Box10x20x30()));
+  Held<SolidQv> longer(qvtest::CreateTree<SolidQv>(BRepPrimAPI_MakeBox(10.0, 20.0, 31.0).Shape()));
+  Held<SolidQv> hollow(qvtest::CreateTree<SolidQv>(HollowBox()));
+  Held<SolidQv> noShells(Bare(Box10x20x30()));
+  struct Row {
+    const char* what;
+    const ShapeQv* other;
+    bool same;
+  };
+  const Row rows[] = {
+      {"itself", a.get(), true},
+      {"the same OCCT solid", sameShape.get(), true},
+      {"an equal box", equalBox.get(), true},
+      {"a longer box", longer.get(), false},
+      {"another shell count", hollow.get(), false},
+      {"without shells", noShells.get(), false},
+      {"not a solid", a->GetOuterShell(), false},
+      {"null", nullptr, false},
+  };
+  for (const Row& r : rows) EXPECT_EQ(a->IsSameGeometricaly(r.other, 1e-7), r.same) << r.what;
 }
 
 // ---- Commands and assemblies -------------------------------------------------------------------
 
 TEST(SolidQv_Commands, EnsureExternalNormalsTurnsAnInsideOutSolid) {
-  SkipUnbuilt([] {
-    TopoDS_Solid inverted;
-    BRep_Builder().MakeSolid(inverted);
-    BRep_Builder().Add(inverted, ShellOf(Box10x20x30()).Reversed());
-    ASSERT_LT(Volume(inverted), 0.0);
-    Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(inverted));
-    ASSERT_TRUE(solid);
-    const uint64_t stamp = solid->GetTimeModified();
-    EXPECT_TRUE(solid->Execute("EnsureExternalNormals", nullptr));
-    EXPECT_NEAR(Volume(solid->Shape()), 6000.0, 1e-6);
-    EXPECT_GT(solid->GetTimeModified(), stamp);
+  TopoDS_Solid inverted;
+  BRep_Builder().MakeSolid(inverted);
+  BRep_Builder().Add(inverted, ShellOf(Box10x20x30()).Reversed());
+  ASSERT_LT(Volume(inverted), 0.0);
+  Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(inverted));
+  ASSERT_TRUE(solid);
+  const uint64_t stamp = solid->GetTimeModified();
+  EXPECT_TRUE(solid->Execute("EnsureExternalNormals", nullptr));
+  EXPECT_NEAR(Volume(solid->Shape()), 6000.0, 1e-6);
+  EXPECT_GT(solid->GetTimeModified(), stamp);
 
-    Held<SolidQv> empty(new SolidQv);
-    const uint64_t emptyStamp = empty->GetTimeModified();
-    EXPECT_TRUE(empty->Execute("EnsureExternalNormals", nullptr)) << "no shells: nothing to do";
-    EXPECT_EQ(empty->GetTimeModified(), emptyStamp);
-    Dictionary d;
-    EXPECT_TRUE(solid->Execute("GetType", &d)) << "other commands reach the base";
-    EXPECT_EQ(d.GetInt("ShapeType_QV"), ShapeType_Solid);
-  });
+  Held<SolidQv> empty(new SolidQv);
+  const uint64_t emptyStamp = empty->GetTimeModified();
+  EXPECT_TRUE(empty->Execute("EnsureExternalNormals", nullptr)) << "no shells: nothing to do";
+  EXPECT_EQ(empty->GetTimeModified(), emptyStamp);
+  Dictionary d;
+  EXPECT_TRUE(solid->Execute("GetType", &d)) << "other commands reach the base";
+  EXPECT_EQ(d.GetInt("ShapeType_QV"), ShapeType_Solid);
 }
 
 TEST(SolidQv_Assembly, TheOuterShellOrAStandaloneAssembly) {
-  SkipUnbuilt([] {
-    Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(HollowBox()));
-    ASSERT_TRUE(solid);
-    EXPECT_EQ(solid->GetAssemblyShell(false), solid->GetOuterShell());
-    EXPECT_EQ(solid->GetAssemblyShell(true), solid->GetOuterShell()) << "with shells no assembly is made";
-    EXPECT_EQ(solid->GetAssembly(), nullptr);
+  Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(HollowBox()));
+  ASSERT_TRUE(solid);
+  EXPECT_EQ(solid->GetAssemblyShell(false), solid->GetOuterShell());
+  EXPECT_EQ(solid->GetAssemblyShell(true), solid->GetOuterShell()) << "with shells no assembly is made";
+  EXPECT_EQ(solid->GetAssembly(), nullptr);
 
-    Held<SolidQv> empty(new SolidQv);
-    EXPECT_EQ(empty->GetAssemblyShell(false), nullptr);
-    EXPECT_EQ(empty->GetAssembly(), nullptr);
-    EXPECT_EQ(empty->GetAssemblyShell(true), nullptr) << "a composite solid is no shell";
-    EXPECT_EQ(empty->GetAssembly()->GetType(), ShapeType_CompSolid);
-    EXPECT_TRUE(empty->OwnsAssembly());
+  Held<SolidQv> empty(new SolidQv);
+  EXPECT_EQ(empty->GetAssemblyShell(false), nullptr);
+  EXPECT_EQ(empty->GetAssembly(), nullptr);
+  EXPECT_EQ(empty->GetAssemblyShell(true), nullptr) << "a composite solid is no shell";
+  EXPECT_EQ(empty->GetAssembly()->GetType(), ShapeType_CompSolid);
+  EXPECT_TRUE(empty->OwnsAssembly());
 
-    Held<SolidQv> wrongKind(Bare(ShellOf(Box10x20x30())));
-    EXPECT_THROW(wrongKind->SolidOc(), Standard_TypeMismatch);
-  });
+  Held<SolidQv> wrongKind(Bare(ShellOf(Box10x20x30())));
+  EXPECT_THROW(wrongKind->SolidOc(), Standard_TypeMismatch);
 }

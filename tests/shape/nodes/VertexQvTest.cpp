@@ -6,8 +6,6 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Tool.hxx>
-#include <Standard_Failure.hxx>
-#include <Standard_NotImplemented.hxx>
 #include <Standard_TypeMismatch.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -20,6 +18,7 @@
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/SolidQv.h"
 #include "shape/nodes/VertexQv.h"
+#include "tests/shape/nodes/NodeTestSupport.h"
 
 using namespace QV;
 
@@ -181,14 +180,8 @@ TEST(VertexQv_Normal, WithoutShapeOrShellThereIsNone) {
 TEST(VertexQv_Normal, TheFacesAroundACornerOfTheBox) {
   const TopoDS_Shape box = BRepPrimAPI_MakeBox(10, 20, 30).Shape();
   const TopoDS_Shape shell = TopExp_Explorer(box, TopAbs_SHELL).Current();
-  ShapeQv* root = nullptr;
-  try {
-    root = ShapeQv::Create(shell, nullptr, nullptr);
-  } catch (const Standard_NotImplemented&) {
-    GTEST_SKIP() << "needs the shell and face nodes";
-  }
-  auto* node = dynamic_cast<ShellQv*>(root);
-  ASSERT_NE(node, nullptr);
+  qvtest::Held<ShellQv> node(qvtest::CreateTree<ShellQv>(shell));
+  ASSERT_TRUE(node);
   struct Row {
     gp_Pnt corner;
     SMat normal;
@@ -205,13 +198,7 @@ TEST(VertexQv_Normal, TheFacesAroundACornerOfTheBox) {
       if (BRep_Tool::Pnt(v->VertexOc()).Distance(r.corner) < 1e-9) found = v;
     ASSERT_NE(found, nullptr);
     SMat n;
-    try {
-      ASSERT_TRUE(found->GetAverageNormal(n));
-    } catch (const Standard_NotImplemented&) {
-      root->Release();
-      GTEST_SKIP() << "needs the shell's ancestors and the face's vertex normal";
-    }
+    ASSERT_TRUE(found->GetAverageNormal(n));
     EXPECT_LT(n.Dist(r.normal), 1e-9) << n.ToStdString(6, true);
   }
-  root->Release();
 }

@@ -30,6 +30,7 @@
 #include <TopoDS.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 
 #include "host/basis/Dictionary.h"
@@ -37,6 +38,7 @@
 #include "host/model/Entity.h"
 #include "host/model/StateGeom.h"
 #include "shape/convert/ShapeAdaptor.h"
+#include "shape/convert/TopoDS_EdgeAdaptor.h"
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
 #include "shape/nodes/ShellQv.h"
@@ -182,6 +184,30 @@ TEST(WireQv_FromOcct, SharedNodesListedOnceInTheAssembly) {
     // Consecutive edges hold the one node of their shared OCCT vertex.
     EXPECT_GE(wire->GetEdge(i)->FindSharedVertex(wire->GetEdge((i + 1) % 4)), 0) << i;
     EXPECT_EQ(shell->FindVertex(wire->GetVertex(i)->VertexOc()), wire->GetVertex(i));
+  }
+  // A shell that lists nothing is filled from the wire when asked for through the wire.
+  shell->RemoveAll();
+  EXPECT_EQ(wire->GetShellUpdate(), shell);
+  EXPECT_EQ(shell->GetEdges(), wire->GetEdges());
+  EXPECT_EQ(shell->GetVertices().size(), 4u);
+}
+
+TEST(WireQv_FromOcct, UpdateHandsTheOcctEdgesOutByPosition) {
+  const TopoDS_Wire occt = Polyline({A, B, C}, true);
+  Held<WireQv> wire(CreateTree<WireQv>(occt));
+  const TopoDS_Shape copy = ShapeAdaptor::Clone(occt);
+  wire->AssignShape(copy);
+  wire->Update();
+  TopExp_Explorer ex(copy, TopAbs_EDGE);
+  for (int i = 0; i < 3; ++i, ex.Next()) {
+    EdgeQv* e = wire->GetEdge(i);
+    EXPECT_TRUE(e->IsSame(ex.Current())) << i;
+    EXPECT_EQ(e->Shape().Orientation(), ex.Current().Orientation()) << i;
+    for (unsigned char end = 0; end < 2; ++end) {
+      TopoDS_Vertex v;
+      TopoDS_EdgeAdaptor::GetVertex(TopoDS::Edge(ex.Current()), end, v);
+      EXPECT_TRUE(e->GetVertex(end)->IsSame(v)) << i << " end " << int(end);
+    }
   }
 }
 
@@ -740,9 +766,8 @@ TEST(WireQv_Builder, CircleKeepsItsVertexCountWhenAnEdgeJoins) {
   EdgeQv* circle = wire->GetEdge(0);
   ASSERT_TRUE(circle->IsClosed());
   EXPECT_NEAR(circle->GetRange().upper - circle->GetRange().lower, 2 * M_PI, 1e-9);
-  wire->UpdateVertexList();
   VertexQv* v0 = circle->GetVertex(0);
-  ASSERT_EQ(wire->GetVertex(0), v0);
+  ASSERT_EQ(wire->GetVertices(), std::vector<VertexQv*>{v0}) << "the wire lists the circle's vertex";
   const int32_t count = v0->GetRefCount();
 
   // An edge from the circle's start point outwards joins the wire there: the circle's second end
@@ -764,6 +789,7 @@ TEST(WireQv_Builder, WireFromACurve) {
   wire->Init(line);
   ASSERT_EQ(wire->GetEdgeCount(), 1);
   EXPECT_EQ(ShapeAdaptor::GetCount(wire->Shape(), TopAbs_EDGE), 1);
+  EXPECT_EQ(wire->GetVertexCount(), 2) << "both ends of the trimmed line";
   Handle(Geom_Curve) held = wire->GetEdge(0)->GetCurve();
   ASSERT_FALSE(held.IsNull());
   gp_Pnt q;
@@ -959,14 +985,49 @@ TEST(WireQv_OnFace, FaceMessages) {
   SkipUnbuilt([] {
     Held<FaceQv> face(CreateTree<FaceQv>(CylinderSide()));
     ASSERT_TRUE(face);
-    WireQv* wire = face->GetWire(0);
-    wire->AddRef();
-    Held<WireQv> held(wire);
-    face->RemoveWire(wire);
+    // A copy of a listed wire: the same edges, found through the face, but not listed by it.
+    Held<WireQv> copy(new WireQv(*face->GetWire(0)));
+    WireQv* wire = copy.get();
     theState.ClearErrors();
     EXPECT_FALSE(wire->IsValid());
     EXPECT_EQ(LastError(),
               Message("Parent face hash=" + std::to_string(face->GetHash()) + " does not have this wire as a child",
                       "Wire", wire));
   });
+}
+
+TEST(WireQv_OnFace, VerticesLieOnTheFace) {
+  // A square face of the XY plane, in place or moved: the point that a vertex records on the face
+  // must be the vertex's own point.
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(3, 4, 5));
+  struct Row {
+    const char* name;
+    TopLoc_Location location;
+    double u, v;  // recorded for the vertex at the square's corner (-20, -20)
+    bool valid;
+  };
+  const Row rows[] = {{"in place, its own point", TopLoc_Location(), -20, -20, true},
+                      {"in place, another point", TopLoc_Location(), 5, 5, false},
+                      {"moved, its own point", TopLoc_Location(shift), -20, -20, true},
+                      {"moved, another point", TopLoc_Location(shift), 5, 5, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const TopoDS_Face square =
+        TopoDS::Face(BRepBuilderAPI_MakeFace(gp_Pln(), -20, 20, -20, 20).Face().Moved(row.location));
+    Held<FaceQv> face(CreateTree<FaceQv>(square));
+    ASSERT_TRUE(face);
+    WireQv* wire = face->GetWire(0);
+    int corner = -1;
+    for (int k = 0; k < wire->GetVertexCount(); ++k)
+      if (PointOf(wire->GetVertex(k)).Distance(gp_Pnt(-20, -20, 0).Transformed(row.location.Transformation())) < 1e-9)
+        corner = k;
+    ASSERT_GE(corner, 0);
+    BRep_Builder().UpdateVertex(wire->GetVertex(corner)->VertexOc(), row.u, row.v, face->FaceOc(), 1e-7);
+    theState.ClearErrors();
+    EXPECT_EQ(wire->IsValid(), row.valid) << ::testing::PrintToString(Errors());
+    if (!row.valid)
+      EXPECT_EQ(Errors(), std::vector<std::string>{Message(
+                              "Vertex " + std::to_string(corner) + " is not located on the face", "Wire", wire)});
+  }
 }

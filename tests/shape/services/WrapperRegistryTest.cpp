@@ -21,8 +21,8 @@ TEST(WrapperRegistry_Make, RegisteredClassesAreMadeWithCountZero) {
   QV::Geom_SurfaceOI* s = QV::NewWrapper<QV::Geom_SurfaceOI>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->GetRefCount(), 0);
-  EXPECT_TRUE(s->surface.IsNull());
-  s->surface = new Geom_Plane(gp::XOY());
+  EXPECT_TRUE(s->Val().IsNull());
+  s->Val() = new Geom_Plane(gp::XOY());
   ComPtr<IUVSurface_QV> handed = HandOutAs<IUVSurface_QV>(s);
   ASSERT_TRUE(handed);
   EXPECT_EQ(s->GetRefCount(), 1);
@@ -42,7 +42,7 @@ TEST(WrapperRegistry_Cast, FindsTheClassBehindItsInterfaceOnly) {
   ComPtr<IUnknown> keep;
   QV::Geom_SurfaceOI* found = QV::WrapperCast<QV::Geom_SurfaceOI>(surface.Get(), IID_IUVSurface_QV, keep);
   ASSERT_NE(found, nullptr);
-  EXPECT_FALSE(found->surface.IsNull());
+  EXPECT_FALSE(found->Val().IsNull());
   EXPECT_TRUE(keep);
 
   // A pointer that does not answer the class's interface is foreign; one of another class that
