@@ -19,7 +19,7 @@ FaceQv::FaceQv(IUnknown* source) : ShapeQv(ShapeType_Face) {
   }
   ComPtr<IUnknown> keep;
   if (Geom_SurfaceOI* surface = WrapperCast<Geom_SurfaceOI>(source, IID_IUVSurface_QV, keep)) {
-    Handle(Geom_Surface) s = surface->surface;
+    Handle(Geom_Surface) s = surface->Val();
     if (!s.IsNull()) Init(s);
   }
 }

@@ -95,7 +95,7 @@ TEST(FaceQv_FromObject, AWireNodeOrASurfaceObject) {
   ComPtr<IUVSurface_QV> plane = PlaneObject();
   Held<FaceQv> onSurface(new FaceQv(static_cast<IUnknown*>(plane.Get())));
   ASSERT_FALSE(onSurface->IsNull());
-  EXPECT_EQ(BRep_Tool::Surface(onSurface->FaceOc()), Geom_SurfaceOI::GetInverse(plane.Get())->surface);
+  EXPECT_EQ(BRep_Tool::Surface(onSurface->FaceOc()), Geom_SurfaceOI::GetInverse(plane.Get())->Val());
 
   // A wire node without wire, a surface object without surface, or anything else: an empty face.
   Held<WireQv> emptyWire(new WireQv);
