@@ -91,7 +91,7 @@ HRESULT ShapeQv::XBRepShape_QV::IsPartner(IBRepShape_QV* other, VARIANT_BOOL* ou
 }
 
 HRESULT ShapeQv::XBRepShape_QV::IsSame(IBRepShape_QV* other, VARIANT_BOOL* out) {
-  if (out) *out = Bool(m_outer->ShapeQv::IsSame(GetInverse(other)));
+  if (out) *out = Bool(m_outer->IsSame(GetInverse(other)));
   return S_OK;
 }
 

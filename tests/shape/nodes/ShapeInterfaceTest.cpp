@@ -340,6 +340,10 @@ TEST(ShapeQv_Interface, CloneAndCopyFromTakeCopiesOfTheShape) {
   EXPECT_FALSE(clone->IsPartner(solid.get()));
   EXPECT_EQ(clone->GetShellsCount(), 1);
   EXPECT_EQ(object->Clone(nullptr), S_OK);
+  // A node without shape has no clone.
+  Held<SolidQv> bare(new SolidQv);
+  EXPECT_EQ(Iface<IObject_QV>(bare.get())->Clone(cloned.Out()), E_UNEXPECTED);
+  EXPECT_FALSE(cloned);
 
   // CopyFrom: a node of the same kind that holds a shape.
   Held<VertexQv> target(CreateTree<VertexQv>(VertexAt(0, 0, 0)));

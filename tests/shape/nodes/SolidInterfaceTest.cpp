@@ -100,6 +100,8 @@ TEST(SolidQv_Interface, SetOuterShellHoldsEveryShellOnce) {
     Held<SolidQv> solid(CreateTree<SolidQv>(HollowBox()));
     Held<ShellQv> other(CreateTree<ShellQv>(ShellOfBox(gp_Pnt(20, 0, 0), 4)));
     ShellQv* oldOuter = solid->GetOuterShell();
+    // The old outer shell may die with the list's reference.
+    const TopoDS_Shape oldShape = oldOuter->Shape();
     ShellQv* shell = r.newOuter == 2 ? other.get() : solid->GetShells()[size_t(r.newOuter)];
     ComPtr<IBRepShell_QV> shellIface = Iface<IBRepShell_QV>(shell);
     const int32_t count = shell->GetRefCount();
@@ -109,7 +111,7 @@ TEST(SolidQv_Interface, SetOuterShellHoldsEveryShellOnce) {
     EXPECT_EQ(solid->GetShellsCount(), r.shells);
     EXPECT_EQ(OcctShells(solid.get()), r.shells);
     EXPECT_TRUE(ShapeAdaptor::IsChild(solid->Shape(), shell->Shape()));
-    if (shell != oldOuter) EXPECT_FALSE(ShapeAdaptor::IsChild(solid->Shape(), oldOuter->Shape()));
+    if (shell != oldOuter) EXPECT_FALSE(ShapeAdaptor::IsChild(solid->Shape(), oldShape));
     // One list entry, one reference.
     EXPECT_EQ(shell->GetRefCount(), r.newOuter == 2 ? count + 1 : count);
   }
