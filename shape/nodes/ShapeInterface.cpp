@@ -201,9 +201,12 @@ HRESULT ShapeQv::XObject_QV::CopyFrom(IUnknown* other) {
 
 HRESULT ShapeQv::XObject_QV::Clone(IUnknown** out) {
   if (!out) return S_OK;
-  ShapeQv* clone = m_outer->Clone();
+  // The clone is held while it is handed out: a stand-alone face, wire or edge tree starts with
+  // the reference of its own shell, so it is not deleted as a fresh object when the hand-out
+  // fails, only given back.
+  ComPtr<ShapeQv> clone(m_outer->Clone());
   if (!clone) return E_UNEXPECTED;
-  return HandOut(clone, IID_IObject_QV, out);
+  return QueryAs(clone.Get(), IID_IObject_QV, out);
 }
 
 HRESULT ShapeQv::XObject_QV::Execute(const char* command, IDictionary_QV* dict, VARIANT_BOOL* handled) {
