@@ -38,6 +38,7 @@
 #include "objects/core/ObjectPart.h"
 #include "objects/core/StandardObjectPart.h"
 #include "objects/core/Wrapper.h"
+#include "objects/core/gp_ObjectOrientedOI.h"
 #include "objects/core/gp_SphereOI.h"
 #include "objects/geometry/Geom2d_BSplineCurveOI.h"
 #include "objects/geometry/Geom2d_CurveOI.h"
@@ -316,6 +317,15 @@ const Row kRows[] = {
      {{&IID_IObjectOriented_QV, "companion"}, {&IID_IUnknown, "companion"}},
      {},
      {&IID_IGeometricObject_QV, &IID_IUVSurface_QV}},
+    // The gp 3D forms and the frame companions.
+    {"gp_ObjectOrientedOI",
+     [] { return new QV::gp_ObjectOrientedOI; },
+     {{&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_gp_Object, "object"},
+      {&IID_IRV_gp_Transformation, "transformation"}},
+     {&IID_IFrame_QV2, &IID_IFrame, &IID_IFrame_QV4, &IID_IFrame_QV5},
+     {&IID_IFrame_QV, &IID_IGpSphereCompanion, &IID_IObjectOriented_QV, &IID_IRV_gp_Trsf}},
     {"TopoDS_ShapeOI of a solid",
      [] { return new QV::TopoDS_ShapeOI(Box()); },
      {{&IID_IRV_TopoDS_Shape, "shape"}, {&IID_IUnknown, "shape"}, {&IID_IObject_TW, "identity"}},
