@@ -1,8 +1,5 @@
 #include "objects/core/gp_ObjectOrientedOI.h"
 
-#include "host/linalg/FrameOI.h"
-#include "shape/convert/MatrOCCAdaptor.h"
-
 namespace QV {
 
 namespace {
@@ -28,11 +25,8 @@ HRESULT gp_ObjectOrientedOI::QueryInterface(REFIID iid, void** out) {
   return table.Query(this, iid, out);
 }
 
-// Origin from the translation part, axes from the matrix columns.
 HRESULT gp_ObjectOrientedOI::NewFrame(gp_ObjectOrientedOI* self, REFIID iid, void** out) {
-  auto* frame = new FrameOI(1);
-  MatrOCCAdaptor::CopyOccTransform(*frame->GetFrame(), self->m_trsf);
-  return HandOut(frame, iid, out);
+  return HandOutTrsfFrame(self->m_trsf, iid, out);
 }
 
 HRESULT gp_ObjectOrientedOI::XRV_Standard_Object::Copy(IUnknown** out) {

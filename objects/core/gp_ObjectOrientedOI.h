@@ -1,14 +1,16 @@
 #pragma once
 // A stand-alone companion holding a gp_Trsf (the identity when made). It answers the mirror
 // interfaces of a positioned gp value without acting on them, and hands out, for the host's frame
-// identifiers other than IFrame_QV's own, a new host frame object holding its transformation.
-// Nothing changes the transformation after construction except Assign.
+// identifiers other than IFrame_QV's own, a new host frame object holding its transformation. Its
+// IObjectOriented part hands out the same frame; QueryInterface offers that part for no
+// identifier. Nothing changes the transformation after construction except Assign.
 #include <gp_Ax3.hxx>
 #include <gp_Trsf.hxx>
 
 #include "interfaces/IRV_gp_Object.h"
 #include "interfaces/IRV_gp_Transformation.h"
 #include "objects/core/StandardObjectPart.h"
+#include "objects/core/TrsfFrame.h"
 #include "objects/core/Wrapper.h"
 
 namespace QV {
@@ -30,6 +32,8 @@ class QV_API gp_ObjectOrientedOI : public WrapperObj {
 
   gp_Trsf& Val() { return m_trsf; }
   const gp_Trsf& Val() const { return m_trsf; }
+  // The part that QueryInterface does not hand out.
+  IObjectOriented* ObjectOriented() { return &m_xObjectOriented; }
 
   static gp_ObjectOrientedOI* GetInverse(IUnknown* p) { return InverseOf<gp_ObjectOrientedOI>(p); }
 
@@ -57,6 +61,7 @@ class QV_API gp_ObjectOrientedOI : public WrapperObj {
   XRV_Standard_Object m_xRV_Standard_Object{this};
   XRV_gp_Object m_xRV_gp_Object{this};
   XRV_gp_Transformation m_xRV_gp_Transformation{this};
+  TrsfFramePart<gp_ObjectOrientedOI> m_xObjectOriented{this};
   gp_Trsf m_trsf;
 };
 

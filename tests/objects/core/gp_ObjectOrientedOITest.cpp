@@ -72,6 +72,20 @@ TEST(gp_ObjectOrientedOI_Frame, EachFrameIdentifierGivesANewFrameOnThePlacement)
   }
   EXPECT_EQ(QV::RefObj::LiveCount(), live);
 
+  // The IObjectOriented part, which no identifier reaches, hands out the same frame.
+  auto* oi = gp_ObjectOrientedOI::GetInverse(companion.Get());
+  EXPECT_EQ(oi->ObjectOriented()->GetFrame(nullptr), DISP_E_PARAMNOTOPTIONAL);
+  IUnknown* raw = nullptr;
+  ASSERT_EQ(oi->ObjectOriented()->GetFrame(&raw), S_OK);
+  ComPtr<IUnknown> viaPart = ComPtr<IUnknown>::Attach(raw);
+  ComPtr<IUnknown> keepPart;
+  const QV::Frame* f = QV::FrameOI::GetFrame(viaPart.Get(), keepPart);
+  ASSERT_NE(f, nullptr);
+  ExpectAt(f->GetOrigin(), placement.Location().XYZ());
+  keepPart.Reset();
+  viaPart.Reset();
+  EXPECT_EQ(QV::RefObj::LiveCount(), live);
+
   // Made without a placement, the frame is the identity.
   ComPtr<IUnknown> identity = HandOutAs<IUnknown>(new gp_ObjectOrientedOI);
   ComPtr<IUnknown> frame;
