@@ -49,8 +49,15 @@
 #include "objects/core/gp_Ax1OI.h"
 #include "objects/core/gp_Ax2OI.h"
 #include "objects/core/gp_Ax3OI.h"
+#include "objects/core/gp_CircOI.h"
+#include "objects/core/gp_ConeOI.h"
+#include "objects/core/gp_CylinderOI.h"
+#include "objects/core/gp_LinOI.h"
+#include "objects/core/gp_ObjectOrientedOI.h"
+#include "objects/core/gp_PlnOI.h"
 #include "objects/core/gp_QuaternionOI.h"
 #include "objects/core/gp_SphereOI.h"
+#include "objects/core/gp_TorusOI.h"
 #include "objects/core/gp_TrsfOI.h"
 #include "objects/geometry/Geom2d_BSplineCurveOI.h"
 #include "objects/geometry/Geom2d_CurveOI.h"
@@ -288,16 +295,6 @@ const Row kRows[] = {
       {&IID_IGeometricObject_QV, "geometric"}},
      {&IID_IUVSurface_QV, &IID_IRV_Geom_Surface, &IID_IObjectOriented_QV},
      {&IID_IRV_Standard_Object}},
-    {"gp_SphereOI",
-     [] { return new QV::gp_SphereOI; },
-     {{&IID_IRV_gp_Sphere, "value"},
-      {&IID_IRV_Standard_Object, "standard"},
-      {&IID_IUnknown, "standard"},
-      {&IID_IRV_gp_Object, "object"},
-      {&IID_IRV_gp_Transformation, "transformation"},
-      {&IID_IGeometricObject_QV, "geometric"}},
-     {&IID_ISphere_QV, &IID_IObjectOriented_QV},
-     {&IID_IGpSphereCompanion, &IID_IObject_QV, &IID_IUVSurface_QV, &IID_IRV_gp_Torus}},
     // gp placements and transformations.
     {"gp_Ax1OI",
      [] { return new QV::gp_Ax1OI; },
@@ -360,6 +357,7 @@ const Row kRows[] = {
       {&IID_IBSplineCurve2d_QV, "bspline"},
       {&IID_IGeometricObject2d_QV, "geometric"}},
      {&IID_ICurve2d_QV}},
+    // The gp 3D forms and the frame companions.
     {"ObjOrientOccOI",
      [] { return new QV::ObjOrientOccOI(new QV::Geom_SurfaceOI(new Geom_SphericalSurface(gp_Ax3(), 1))); },
      {{&IID_IObjectOriented_QV, "companion"}, {&IID_IUnknown, "companion"}},
@@ -370,6 +368,85 @@ const Row kRows[] = {
      {{&IID_IObjectOriented_QV, "companion"}, {&IID_IUnknown, "companion"}},
      {},
      {&IID_IGeometricObject_QV, &IID_IUVSurface_QV}},
+    {"gp_ObjectOrientedOI",
+     [] { return new QV::gp_ObjectOrientedOI; },
+     {{&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_gp_Object, "object"},
+      {&IID_IRV_gp_Transformation, "transformation"}},
+     {&IID_IFrame_QV2, &IID_IFrame, &IID_IFrame_QV4, &IID_IFrame_QV5},
+     {&IID_IFrame_QV, &IID_IGpSphereCompanion, &IID_IObjectOriented_QV, &IID_IRV_gp_Trsf}},
+    {"gp_LinOI",
+     [] { return new QV::gp_LinOI; },
+     {{&IID_IRV_gp_Lin, "mirror"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_gp_Object, "object"},
+      {&IID_IRV_gp_Transformation, "transformation"},
+      {&IID_IObject_QV, "iobject"}},
+     {},
+     {&IID_ILine_QV, &IID_IGeometricObject_QV, &IID_IRV_gp_Ax1, &IID_IObjectOriented_QV}},
+    {"gp_CircOI",
+     [] { return new QV::gp_CircOI; },
+     {{&IID_IRV_gp_Circ, "mirror"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_gp_Object, "object"},
+      {&IID_IRV_gp_Transformation, "transformation"}},
+     {},
+     {&IID_ICircle_QV, &IID_IObject_QV, &IID_IGeometricObject_QV}},
+    {"gp_PlnOI",
+     [] { return new QV::gp_PlnOI; },
+     {{&IID_IRV_gp_Pln, "mirror"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_gp_Object, "object"},
+      {&IID_IRV_gp_Transformation, "transformation"}},
+     {},
+     // The surface view is not offered yet.
+     {&IID_IPlane_QV, &IID_IObject_QV, &IID_IGeometricObject_QV}},
+    {"gp_CylinderOI",
+     [] { return new QV::gp_CylinderOI; },
+     {{&IID_IRV_gp_Cylinder, "mirror"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_gp_Object, "object"},
+      {&IID_IRV_gp_Transformation, "transformation"}},
+     {},
+     {&IID_ICylinder_QV, &IID_IGeometricObject_QV, &IID_IRV_gp_Cone}},
+    {"gp_ConeOI",
+     [] { return new QV::gp_ConeOI; },
+     {{&IID_IRV_gp_Cone, "mirror"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IGeometricObject_QV, "geometric"},
+      {&IID_IRV_gp_Object, "object"},
+      {&IID_IRV_gp_Transformation, "transformation"}},
+     {&IID_IObjectOriented_QV},
+     // The surface view is not offered yet.
+     {&IID_ICone_QV, &IID_IObject_QV, &IID_IGpSphereCompanion, &IID_IRV_gp_Sphere}},
+    {"gp_SphereOI",
+     [] { return new QV::gp_SphereOI; },
+     {{&IID_IRV_gp_Sphere, "mirror"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_gp_Object, "object"},
+      {&IID_IRV_gp_Transformation, "transformation"},
+      {&IID_IGeometricObject_QV, "geometric"}},
+     {&IID_ISphere_QV, &IID_IObjectOriented_QV},
+     // The companion identifier goes to a new companion that does not answer it.
+     {&IID_IGpSphereCompanion, &IID_IObject_QV, &IID_IUVSurface_QV, &IID_IRV_gp_Torus}},
+    {"gp_TorusOI",
+     [] { return new QV::gp_TorusOI; },
+     {{&IID_IRV_gp_Torus, "mirror"},
+      {&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IGeometricObject_QV, "geometric"},
+      {&IID_IRV_gp_Object, "object"},
+      {&IID_IRV_gp_Transformation, "transformation"}},
+     {&IID_IObjectOriented_QV},
+     // The surface view is not offered yet.
+     {&IID_ITorus_QV, &IID_IObject_QV, &IID_IGpSphereCompanion}},
     {"TopoDS_ShapeOI of a solid",
      [] { return new QV::TopoDS_ShapeOI(Box()); },
      {{&IID_IRV_TopoDS_Shape, "shape"}, {&IID_IUnknown, "shape"}, {&IID_IObject_TW, "identity"}},
