@@ -38,14 +38,19 @@
 #include "objects/core/ObjectPart.h"
 #include "objects/core/StandardObjectPart.h"
 #include "objects/core/Wrapper.h"
+#include "objects/core/gp_Ax1OI.h"
 #include "objects/core/gp_Ax22dOI.h"
+#include "objects/core/gp_Ax2OI.h"
 #include "objects/core/gp_Ax2dOI.h"
+#include "objects/core/gp_Ax3OI.h"
 #include "objects/core/gp_Circ2dOI.h"
 #include "objects/core/gp_GTrsf2dOI.h"
 #include "objects/core/gp_Lin2dOI.h"
 #include "objects/core/gp_Mat2dOI.h"
+#include "objects/core/gp_QuaternionOI.h"
 #include "objects/core/gp_SphereOI.h"
 #include "objects/core/gp_Trsf2dOI.h"
+#include "objects/core/gp_TrsfOI.h"
 #include "objects/geometry/Geom2d_BSplineCurveOI.h"
 #include "objects/geometry/Geom2d_CurveOI.h"
 #include "objects/geometry/Geom_CurveOI.h"
@@ -292,6 +297,47 @@ const Row kRows[] = {
       {&IID_IGeometricObject_QV, "geometric"}},
      {&IID_ISphere_QV, &IID_IObjectOriented_QV},
      {&IID_IGpSphereCompanion, &IID_IObject_QV, &IID_IUVSurface_QV, &IID_IRV_gp_Torus}},
+    // gp placements and transformations.
+    {"gp_Ax1OI",
+     [] { return new QV::gp_Ax1OI; },
+     {{&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_gp_Object, "object"},
+      {&IID_IRV_gp_Transformation, "transformation"},
+      {&IID_IRV_gp_Ax1, "axis"}},
+     {},
+     {&IID_IRV_gp_Ax2, &IID_IRV_gp_Ax3, &IID_IObject_QV}},
+    {"gp_Ax2OI",
+     [] { return new QV::gp_Ax2OI; },
+     {{&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_gp_Object, "object"},
+      {&IID_IRV_gp_Ax2, "system"},
+      {&IID_IRV_gp_Transformation, "transformation"}},
+     {&IID_IRV_gp_Ax3},
+     {&IID_IRV_gp_Ax1, &IID_IObject_QV}},
+    {"gp_Ax3OI",
+     [] { return new QV::gp_Ax3OI; },
+     {{&IID_IRV_Standard_Object, "standard"},
+      {&IID_IUnknown, "standard"},
+      {&IID_IRV_gp_Object, "object"},
+      {&IID_IRV_gp_Transformation, "transformation"},
+      {&IID_IRV_gp_Ax2, "right-handed"},
+      {&IID_IRV_gp_Ax3, "system"}},
+     {},
+     {&IID_IRV_gp_Ax1, &IID_IRV_gp_Trsf}},
+    {"gp_TrsfOI",
+     [] { return new QV::gp_TrsfOI; },
+     {{&IID_IRV_Standard_Object, "standard"}, {&IID_IUnknown, "standard"}, {&IID_IRV_gp_Trsf, "trsf"}},
+     {&IID_IFrame_QV2},
+     // Of the host frame identifiers only {D0C32852-...} is answered; the IObjectOriented part for none.
+     {&IID_IFrame_QV, &IID_IFrame, &IID_IFrame_QV4, &IID_IFrame_QV5, &IID_IObjectOriented_QV,
+      &IID_IRV_gp_Transformation}},
+    {"gp_QuaternionOI",
+     [] { return new QV::gp_QuaternionOI; },
+     {{&IID_IRV_Standard_Object, "standard"}, {&IID_IUnknown, "standard"}, {&IID_IRV_gp_Quaternion, "quaternion"}},
+     {},
+     {&IID_IRV_gp_Trsf, &IID_IFrame_QV2}},
     {"GeometricObject2dOI",
      [] { return new QV::GeometricObject2dOI; },
      {{&IID_IGeometricObject2d_QV, "geometric"}, {&IID_IUnknown, "geometric"}},
