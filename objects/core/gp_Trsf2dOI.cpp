@@ -1,5 +1,6 @@
 #include "objects/core/gp_Trsf2dOI.h"
 
+#include "objects/core/GpArguments.h"
 #include "objects/core/gp_Mat2dOI.h"
 
 namespace QV {
@@ -18,6 +19,13 @@ HRESULT gp_Trsf2dOI::QueryInterface(REFIID iid, void** out) {
 
 HRESULT gp_Trsf2dOI::XRV_gp_Trsf2d::Init() {
   Val() = gp_Trsf2d();
+  return S_OK;
+}
+
+HRESULT gp_Trsf2dOI::XRV_gp_Trsf2d::Init2(IRV_gp_Trsf* trsf) {
+  gp_Trsf t;
+  if (const HRESULT hr = ReadTrsf(trsf, t)) return hr;
+  Val() = gp_Trsf2d(t);
   return S_OK;
 }
 

@@ -29,6 +29,7 @@ class QV_API gp_Trsf2dOI : public WrapperObj {
   struct XRV_gp_Trsf2d : IRV_gp_Trsf2dStubs<gp_Trsf2dOI> {
     using IRV_gp_Trsf2dStubs::IRV_gp_Trsf2dStubs;
     HRESULT Init() override;
+    HRESULT Init2(IRV_gp_Trsf* trsf) override;
     HRESULT SetMirror(const double p[2]) override;
     HRESULT SetMirror2(IRV_gp_Ax2d* axis) override;
     HRESULT SetRotation(const double p[2], double angle) override;

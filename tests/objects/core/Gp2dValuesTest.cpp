@@ -15,6 +15,7 @@
 #include "objects/core/gp_Mat2dOI.h"
 #include "objects/core/gp_Trsf2dOI.h"
 #include "platform/com/Bstr.h"
+#include "tests/objects/core/GpValues.h"
 #include "tests/support/GpValueObjects.h"
 #include "tests/support/SlotProbe.h"
 
@@ -87,7 +88,7 @@ TEST(Gp2dValues_ReadArguments, OnlyAnObjectOfTheInterfacesClassIsRead) {
   EXPECT_TRUE(unchanged());
   EXPECT_EQ(impostor->GetRefCount(), 1) << "the reference taken to read it is given back";
 
-  ComPtr<IRV_gp_Ax2d> axis = MirrorHolding<IRV_gp_Ax2d, QV::gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(1, 2), gp_Dir2d(-1, 0)));
+  ComPtr<IRV_gp_Ax2d> axis = gpv::Holding<IRV_gp_Ax2d, QV::gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(1, 2), gp_Dir2d(-1, 0)));
   ASSERT_EQ(QV::ReadAx2d(axis.Get(), out), S_OK);
   EXPECT_TRUE(out.IsCoaxial(gp_Ax2d(gp_Pnt2d(1, 2), gp_Dir2d(-1, 0)), 0.0, 0.0));
   QV::gp_Ax2dOI* read = ObjectBehind<QV::gp_Ax2dOI, IRV_gp_Ax2d>(axis.Get());

@@ -11,6 +11,7 @@
 #include "objects/core/gp_Ax22dOI.h"
 #include "objects/core/gp_Ax2dOI.h"
 #include "objects/core/gp_Circ2dOI.h"
+#include "tests/objects/core/GpValues.h"
 #include "tests/support/GpValueObjects.h"
 #include "tests/support/SlotProbe.h"
 
@@ -49,7 +50,7 @@ TEST(gp_Ax22dOI_Value, IsBuiltRightOrLeftHandedAsEachInitSays) {
   ASSERT_EQ(s->Init3(p, up, VARIANT_BOOL(-1)), S_OK);  // any non-zero sense is direct
   EXPECT_TRUE(IsRightHanded(ValueOf(s.Get())));
 
-  ComPtr<IRV_gp_Ax2d> axis = MirrorHolding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(-1, 0), gp_Dir2d(-1, 0)));
+  ComPtr<IRV_gp_Ax2d> axis = gpv::Holding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(-1, 0), gp_Dir2d(-1, 0)));
   ASSERT_EQ(CallSlot<HRESULT>(s.Get(), 6, axis.Get(), VARIANT_BOOL(0)), S_OK);  // Init4
   ExpectSystem(ValueOf(s.Get()), gp_Pnt2d(-1, 0), gp_Dir2d(-1, 0), gp_Dir2d(0, 1));
   EXPECT_FALSE(IsRightHanded(ValueOf(s.Get())));
@@ -61,8 +62,8 @@ TEST(gp_Ax22dOI_Value, IsBuiltRightOrLeftHandedAsEachInitSays) {
 TEST(gp_Ax22dOI_Value, SettersKeepTheHandedness) {
   // A left-handed system: X (1, 0), Y (0, -1).
   ComPtr<IRV_gp_Ax22d> s =
-      MirrorHolding<IRV_gp_Ax22d, gp_Ax22dOI>(gp_Ax22d(gp_Pnt2d(0, 0), gp_Dir2d(1, 0), Standard_False));
-  ComPtr<IRV_gp_Ax2d> up = MirrorHolding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(3, 3), gp_Dir2d(0, 1)));
+      gpv::Holding<IRV_gp_Ax22d, gp_Ax22dOI>(gp_Ax22d(gp_Pnt2d(0, 0), gp_Dir2d(1, 0), Standard_False));
+  ComPtr<IRV_gp_Ax2d> up = gpv::Holding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(3, 3), gp_Dir2d(0, 1)));
 
   ASSERT_EQ(CallSlot<HRESULT>(s.Get(), 8, up.Get()), S_OK);  // SetXAxis
   ExpectSystem(ValueOf(s.Get()), gp_Pnt2d(3, 3), gp_Dir2d(0, 1), gp_Dir2d(1, 0));
@@ -80,14 +81,14 @@ TEST(gp_Ax22dOI_Value, SettersKeepTheHandedness) {
 
   // SetAxis takes the other system whole.
   ComPtr<IRV_gp_Ax22d> other =
-      MirrorHolding<IRV_gp_Ax22d, gp_Ax22dOI>(gp_Ax22d(gp_Pnt2d(1, 1), gp_Dir2d(0, 1), Standard_True));
+      gpv::Holding<IRV_gp_Ax22d, gp_Ax22dOI>(gp_Ax22d(gp_Pnt2d(1, 1), gp_Dir2d(0, 1), Standard_True));
   ASSERT_EQ(CallSlot<HRESULT>(s.Get(), 7, other.Get()), S_OK);
   ExpectSystem(ValueOf(s.Get()), gp_Pnt2d(1, 1), gp_Dir2d(0, 1), gp_Dir2d(-1, 0));
 }
 
 TEST(gp_Ax22dOI_Value, NullPairsAndAxesForeignAxesAndZeroDirectionsChangeNothing) {
   const gp_Ax22d start(gp_Pnt2d(1, 2), gp_Dir2d(0, 1), Standard_False);
-  ComPtr<IRV_gp_Ax22d> s = MirrorHolding<IRV_gp_Ax22d, gp_Ax22dOI>(start);
+  ComPtr<IRV_gp_Ax22d> s = gpv::Holding<IRV_gp_Ax22d, gp_Ax22dOI>(start);
   // A circle object is one of the module's, but neither an axis nor a coordinate system.
   ComPtr<IRV_gp_Circ2d> circle = HandOutAs<IRV_gp_Circ2d>(new QV::gp_Circ2dOI);
   auto* notAnAxis = reinterpret_cast<IRV_gp_Ax2d*>(circle.Get());
@@ -125,7 +126,7 @@ TEST(gp_Ax22dOI_Value, NullPairsAndAxesForeignAxesAndZeroDirectionsChangeNothing
 
 TEST(gp_Ax22dOI_Axes, AreHandedOutAsNewAxisObjectsAndReadAsPairs) {
   ComPtr<IRV_gp_Ax22d> s =
-      MirrorHolding<IRV_gp_Ax22d, gp_Ax22dOI>(gp_Ax22d(gp_Pnt2d(1, 2), gp_Dir2d(0, 1), Standard_False));
+      gpv::Holding<IRV_gp_Ax22d, gp_Ax22dOI>(gp_Ax22d(gp_Pnt2d(1, 2), gp_Dir2d(0, 1), Standard_False));
   const int64_t live = QV::RefObj::LiveCount();
   struct Case {
     size_t slot;

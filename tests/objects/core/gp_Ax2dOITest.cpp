@@ -10,6 +10,7 @@
 
 #include "objects/core/gp_Ax2dOI.h"
 #include "objects/core/gp_Lin2dOI.h"
+#include "tests/objects/core/GpValues.h"
 #include "tests/support/GpValueObjects.h"
 #include "tests/support/SlotProbe.h"
 
@@ -18,7 +19,7 @@ namespace {
 using QV::gp_Ax2dOI;
 
 ComPtr<IRV_gp_Ax2d> Axis(double px, double py, double dx, double dy) {
-  return MirrorHolding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(px, py), gp_Dir2d(dx, dy)));
+  return gpv::Holding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(px, py), gp_Dir2d(dx, dy)));
 }
 
 const gp_Ax2d& ValueOf(IRV_gp_Ax2d* p) { return ObjectBehind<gp_Ax2dOI, IRV_gp_Ax2d>(p)->Val(); }

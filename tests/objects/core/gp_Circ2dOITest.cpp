@@ -15,6 +15,7 @@
 #include "objects/core/gp_Ax2dOI.h"
 #include "objects/core/gp_Circ2dOI.h"
 #include "objects/core/gp_Lin2dOI.h"
+#include "tests/objects/core/GpValues.h"
 #include "tests/support/GpValueObjects.h"
 #include "tests/support/SlotProbe.h"
 
@@ -28,7 +29,7 @@ const gp_Circ2d& ValueOf(IUnknown* p) { return ObjectBehind<gp_Circ2dOI, IRV_gp_
 
 // The circle of radius 2 about (1, 0) on the standard axes.
 ComPtr<IRV_gp_Circ2d> Circle2At10() {
-  return MirrorHolding<IRV_gp_Circ2d, gp_Circ2dOI>(gp_Circ2d(gp_Ax2d(gp_Pnt2d(1, 0), gp_Dir2d(1, 0)), 2.0));
+  return gpv::Holding<IRV_gp_Circ2d, gp_Circ2dOI>(gp_Circ2d(gp_Ax2d(gp_Pnt2d(1, 0), gp_Dir2d(1, 0)), 2.0));
 }
 
 VARIANT_BOOL IsDirect(IRV_gp_Circ2d* c) {
@@ -68,7 +69,7 @@ TEST(gp_Circ2dOI_Value, TheDefaultIsOcctsWithTheLargestRadius) {
 
 TEST(gp_Circ2dOI_Value, ConstructionsTakeTheSenseAndRefuseANegativeRadius) {
   ComPtr<IRV_gp_Circ2d> c = HandOutAs<IRV_gp_Circ2d>(new gp_Circ2dOI);
-  ComPtr<IRV_gp_Ax2d> xAxis = MirrorHolding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(1, 1), gp_Dir2d(0, 1)));
+  ComPtr<IRV_gp_Ax2d> xAxis = gpv::Holding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(1, 1), gp_Dir2d(0, 1)));
   ASSERT_EQ(CallSlot<HRESULT>(c.Get(), 4, xAxis.Get(), 2.0, VARIANT_BOOL(0)), S_OK);  // Init2, indirect
   EXPECT_EQ(IsDirect(c.Get()), 0);
   EXPECT_TRUE(ValueOf(c.Get()).YAxis().Direction().IsEqual(gp_Dir2d(1, 0), 0.0));
@@ -76,7 +77,7 @@ TEST(gp_Circ2dOI_Value, ConstructionsTakeTheSenseAndRefuseANegativeRadius) {
   EXPECT_EQ(IsDirect(c.Get()), 1);
 
   ComPtr<IRV_gp_Ax22d> system =
-      MirrorHolding<IRV_gp_Ax22d, gp_Ax22dOI>(gp_Ax22d(gp_Pnt2d(-3, 0), gp_Dir2d(1, 0), Standard_False));
+      gpv::Holding<IRV_gp_Ax22d, gp_Ax22dOI>(gp_Ax22d(gp_Pnt2d(-3, 0), gp_Dir2d(1, 0), Standard_False));
   ASSERT_EQ(CallSlot<HRESULT>(c.Get(), 5, system.Get(), 0.5), S_OK);  // Init3
   EXPECT_EQ(ValueOf(c.Get()).Radius(), 0.5);
   EXPECT_TRUE(ValueOf(c.Get()).Location().IsEqual(gp_Pnt2d(-3, 0), 0.0));
@@ -99,7 +100,7 @@ TEST(gp_Circ2dOI_Value, PlacementSetters) {
   ASSERT_EQ(CallSlot<HRESULT>(c.Get(), 6, p), S_OK);  // SetLocation
   EXPECT_TRUE(ValueOf(c.Get()).Location().IsEqual(gp_Pnt2d(4, 4), 0.0));
 
-  ComPtr<IRV_gp_Ax2d> up = MirrorHolding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)));
+  ComPtr<IRV_gp_Ax2d> up = gpv::Holding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(0, 0), gp_Dir2d(0, 1)));
   ASSERT_EQ(CallSlot<HRESULT>(c.Get(), 7, up.Get()), S_OK);  // SetXAxis
   EXPECT_TRUE(ValueOf(c.Get()).XAxis().Direction().IsEqual(gp_Dir2d(0, 1), 0.0));
   EXPECT_TRUE(ValueOf(c.Get()).YAxis().Direction().IsEqual(gp_Dir2d(-1, 0), 0.0));
@@ -109,7 +110,7 @@ TEST(gp_Circ2dOI_Value, PlacementSetters) {
 
   // An indirect system makes the circle indirect.
   ComPtr<IRV_gp_Ax22d> indirect =
-      MirrorHolding<IRV_gp_Ax22d, gp_Ax22dOI>(gp_Ax22d(gp_Pnt2d(1, 0), gp_Dir2d(1, 0), Standard_False));
+      gpv::Holding<IRV_gp_Ax22d, gp_Ax22dOI>(gp_Ax22d(gp_Pnt2d(1, 0), gp_Dir2d(1, 0), Standard_False));
   ASSERT_EQ(CallSlot<HRESULT>(c.Get(), 8, indirect.Get()), S_OK);  // SetAxis
   EXPECT_EQ(IsDirect(c.Get()), 0);
   EXPECT_EQ(ValueOf(c.Get()).Radius(), 2.0);
@@ -198,7 +199,7 @@ TEST(gp_Circ2dOI_Measure, NullsAndForeignPlacementsAreRefused) {
 
 TEST(gp_Circ2dOI_NewObjects, AxisAndPositionAreEqualSystemsAndTheAxesAreAxes) {
   // An indirect circle, so that the systems handed out must keep the sense.
-  ComPtr<IRV_gp_Circ2d> c = MirrorHolding<IRV_gp_Circ2d, gp_Circ2dOI>(
+  ComPtr<IRV_gp_Circ2d> c = gpv::Holding<IRV_gp_Circ2d, gp_Circ2dOI>(
       gp_Circ2d(gp_Ax22d(gp_Pnt2d(2, 3), gp_Dir2d(0, 1), Standard_False), 1.0));
   const int64_t live = QV::RefObj::LiveCount();
   IUnknown* axis = nullptr;

@@ -14,6 +14,7 @@
 #include "objects/core/gp_GTrsf2dOI.h"
 #include "objects/core/gp_Mat2dOI.h"
 #include "objects/core/gp_Trsf2dOI.h"
+#include "tests/objects/core/GpValues.h"
 #include "tests/support/GpValueObjects.h"
 #include "tests/support/SlotProbe.h"
 
@@ -59,14 +60,14 @@ TEST(gp_GTrsf2dOI_Set, AffinitiesAndGeneralMaps) {
   EXPECT_EQ(form, static_cast<int>(gp_Identity));
   ExpectPoint(Image(g.Get(), 2, 3), 2, 3);
 
-  ComPtr<IRV_gp_Ax2d> axis = MirrorHolding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(0, 1), gp_Dir2d(1, 0)));
+  ComPtr<IRV_gp_Ax2d> axis = gpv::Holding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(0, 1), gp_Dir2d(1, 0)));
   ASSERT_EQ(CallSlot<HRESULT>(g.Get(), 6, axis.Get(), 3.0), S_OK);  // SetAffinity about y = 1
   ASSERT_EQ(g->Form(&form), S_OK);
   EXPECT_EQ(form, static_cast<int>(gp_Other));
   ExpectPoint(Image(g.Get(), 5, 2), 5, 4);
 
   // x' = 2x + y + 1, y' = -x + 3.
-  ComPtr<IRV_gp_Mat2d> m = MirrorHolding<IRV_gp_Mat2d, gp_Mat2dOI>(Matrix(2, 1, -1, 0));
+  ComPtr<IRV_gp_Mat2d> m = gpv::Holding<IRV_gp_Mat2d, gp_Mat2dOI>(Matrix(2, 1, -1, 0));
   const double v[2] = {1, 3};
   ASSERT_EQ(CallSlot<HRESULT>(g.Get(), 5, m.Get(), v), S_OK);  // Init3
   ExpectPoint(Image(g.Get(), 1, 1), 4, 2);
@@ -87,7 +88,7 @@ TEST(gp_GTrsf2dOI_Set, AffinitiesAndGeneralMaps) {
   ASSERT_EQ(CallSlot<HRESULT>(g.Get(), 14, &xy), S_OK);  // TranslationPart
   EXPECT_EQ(xy.x, -4.0);
   EXPECT_EQ(xy.y, 0.0);
-  ComPtr<IRV_gp_Mat2d> shear = MirrorHolding<IRV_gp_Mat2d, gp_Mat2dOI>(Matrix(1, 1, 0, 1));
+  ComPtr<IRV_gp_Mat2d> shear = gpv::Holding<IRV_gp_Mat2d, gp_Mat2dOI>(Matrix(1, 1, 0, 1));
   ASSERT_EQ(CallSlot<HRESULT>(g.Get(), 10, shear.Get()), S_OK);  // SetVectorialPart
   ExpectPoint(Image(g.Get(), 1, 1), -2, 1);
   const int64_t live = QV::RefObj::LiveCount();
@@ -106,7 +107,7 @@ TEST(gp_GTrsf2dOI_Set, AffinitiesAndGeneralMaps) {
 }
 
 TEST(gp_GTrsf2dOI_Set, CoefficientsByOcctsIndicesAndTheSignAndSingularity) {
-  ComPtr<IRV_gp_GTrsf2d> g = MirrorHolding<IRV_gp_GTrsf2d, gp_GTrsf2dOI>(Stretch());
+  ComPtr<IRV_gp_GTrsf2d> g = gpv::Holding<IRV_gp_GTrsf2d, gp_GTrsf2dOI>(Stretch());
   ASSERT_EQ(CallSlot<HRESULT>(g.Get(), 7, 1, 3, 5.0), S_OK);  // SetValue: the X translation
   double v = 7;
   ASSERT_EQ(CallSlot<HRESULT>(g.Get(), 16, 1, 3, &v), S_OK);  // Value
@@ -142,7 +143,7 @@ TEST(gp_GTrsf2dOI_Set, CoefficientsByOcctsIndicesAndTheSignAndSingularity) {
 TEST(gp_GTrsf2dOI_Trsf2d, ARigidTransformationGoesBothWaysAndAnAffinityRaises) {
   gp_Trsf2d turn;
   turn.SetRotation(gp_Pnt2d(1, 1), M_PI / 2);
-  ComPtr<IRV_gp_Trsf2d> t = MirrorHolding<IRV_gp_Trsf2d, gp_Trsf2dOI>(turn);
+  ComPtr<IRV_gp_Trsf2d> t = gpv::Holding<IRV_gp_Trsf2d, gp_Trsf2dOI>(turn);
   ComPtr<IRV_gp_GTrsf2d> g = HandOutAs<IRV_gp_GTrsf2d>(new gp_GTrsf2dOI);
   ASSERT_EQ(CallSlot<HRESULT>(g.Get(), 4, t.Get()), S_OK);  // Init2
   ExpectPoint(Image(g.Get(), 2, 1), 1, 2);
@@ -163,7 +164,7 @@ TEST(gp_GTrsf2dOI_Trsf2d, ARigidTransformationGoesBothWaysAndAnAffinityRaises) {
   ASSERT_EQ(CallSlot<HRESULT>(g.Get(), 9, t.Get()), S_OK);  // SetTrsf2d
   ExpectPoint(Image(g.Get(), 2, 1), 1, 2);
 
-  ComPtr<IRV_gp_GTrsf2d> stretch = MirrorHolding<IRV_gp_GTrsf2d, gp_GTrsf2dOI>(Stretch());
+  ComPtr<IRV_gp_GTrsf2d> stretch = gpv::Holding<IRV_gp_GTrsf2d, gp_GTrsf2dOI>(Stretch());
   const int64_t withStretch = QV::RefObj::LiveCount();
   back = nullptr;
   EXPECT_THROW(stretch->Trsf2d(&back), Standard_ConstructionError);
@@ -176,7 +177,7 @@ TEST(gp_GTrsf2dOI_Combine, CompositionInversionAndPowers) {
   // this: the stretch of y by 2; other: the shift by (0, 1).
   gp_GTrsf2d shift;
   shift.SetTranslationPart(gp_XY(0, 1));
-  ComPtr<IRV_gp_GTrsf2d> other = MirrorHolding<IRV_gp_GTrsf2d, gp_GTrsf2dOI>(shift);
+  ComPtr<IRV_gp_GTrsf2d> other = gpv::Holding<IRV_gp_GTrsf2d, gp_GTrsf2dOI>(shift);
   IRV_gp_GTrsf2d* o = other.Get();
   struct Case {
     const char* what;
@@ -198,7 +199,7 @@ TEST(gp_GTrsf2dOI_Combine, CompositionInversionAndPowers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ComPtr<IRV_gp_GTrsf2d> g = MirrorHolding<IRV_gp_GTrsf2d, gp_GTrsf2dOI>(Stretch());
+    ComPtr<IRV_gp_GTrsf2d> g = gpv::Holding<IRV_gp_GTrsf2d, gp_GTrsf2dOI>(Stretch());
     if (c.made) {
       const int64_t live = QV::RefObj::LiveCount();
       IUnknown* made = nullptr;
@@ -222,7 +223,7 @@ TEST(gp_GTrsf2dOI_Combine, ASingularMapDoesNotInvertAndBadOperandsChangeNothing)
   // infinities in the held value.
   gp_GTrsf2d flat;
   flat.SetAffinity(gp_Ax2d(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0.0);
-  ComPtr<IRV_gp_GTrsf2d> g = MirrorHolding<IRV_gp_GTrsf2d, gp_GTrsf2dOI>(flat);
+  ComPtr<IRV_gp_GTrsf2d> g = gpv::Holding<IRV_gp_GTrsf2d, gp_GTrsf2dOI>(flat);
   IUnknown* made = nullptr;
   const std::function<void()> inversions[] = {
       [&] { g->Invert(); },
@@ -241,7 +242,7 @@ TEST(gp_GTrsf2dOI_Combine, ASingularMapDoesNotInvertAndBadOperandsChangeNothing)
   EXPECT_EQ(made, nullptr);
   ExpectPoint(Image(g.Get(), 3, 3), 3, 0);
 
-  ComPtr<IRV_gp_GTrsf2d> s = MirrorHolding<IRV_gp_GTrsf2d, gp_GTrsf2dOI>(Stretch());
+  ComPtr<IRV_gp_GTrsf2d> s = gpv::Holding<IRV_gp_GTrsf2d, gp_GTrsf2dOI>(Stretch());
   ComPtr<IRV_gp_Mat2d> matrix = HandOutAs<IRV_gp_Mat2d>(new gp_Mat2dOI);
   ComPtr<IRV_gp_Trsf2d> trsf = HandOutAs<IRV_gp_Trsf2d>(new gp_Trsf2dOI);
   auto* notAGTrsf = reinterpret_cast<IRV_gp_GTrsf2d*>(trsf.Get());

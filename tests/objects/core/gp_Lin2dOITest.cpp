@@ -11,6 +11,7 @@
 #include "objects/core/gp_Ax2dOI.h"
 #include "objects/core/gp_Circ2dOI.h"
 #include "objects/core/gp_Lin2dOI.h"
+#include "tests/objects/core/GpValues.h"
 #include "tests/support/GpValueObjects.h"
 #include "tests/support/SlotProbe.h"
 
@@ -20,7 +21,7 @@ using QV::gp_Ax2dOI;
 using QV::gp_Lin2dOI;
 
 ComPtr<IRV_gp_Lin2d> Line(double px, double py, double dx, double dy) {
-  return MirrorHolding<IRV_gp_Lin2d, gp_Lin2dOI>(gp_Lin2d(gp_Pnt2d(px, py), gp_Dir2d(dx, dy)));
+  return gpv::Holding<IRV_gp_Lin2d, gp_Lin2dOI>(gp_Lin2d(gp_Pnt2d(px, py), gp_Dir2d(dx, dy)));
 }
 
 const gp_Lin2d& ValueOf(IUnknown* p) { return ObjectBehind<gp_Lin2dOI, IRV_gp_Lin2d>(p)->Val(); }
@@ -36,7 +37,7 @@ TEST(gp_Lin2dOI_Value, IsBuiltFromAnAxisAPointAndDirectionOrAnEquation) {
   ComPtr<IRV_gp_Lin2d> l = HandOutAs<IRV_gp_Lin2d>(new gp_Lin2dOI);
   ExpectLine(ValueOf(l.Get()), gp_Pnt2d(0, 0), gp_Dir2d(1, 0));
 
-  ComPtr<IRV_gp_Ax2d> axis = MirrorHolding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(1, 1), gp_Dir2d(0, 1)));
+  ComPtr<IRV_gp_Ax2d> axis = gpv::Holding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(1, 1), gp_Dir2d(0, 1)));
   ASSERT_EQ(CallSlot<HRESULT>(l.Get(), 4, axis.Get()), S_OK);  // Init2
   ExpectLine(ValueOf(l.Get()), gp_Pnt2d(1, 1), gp_Dir2d(0, 1));
 
@@ -76,7 +77,7 @@ TEST(gp_Lin2dOI_Value, SettersAndReaders) {
   EXPECT_EQ(l->Direction(nullptr), S_OK);
   EXPECT_EQ(l->Location(nullptr), S_OK);
 
-  ComPtr<IRV_gp_Ax2d> axis = MirrorHolding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(-1, 0), gp_Dir2d(1, 1)));
+  ComPtr<IRV_gp_Ax2d> axis = gpv::Holding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(-1, 0), gp_Dir2d(1, 1)));
   ASSERT_EQ(CallSlot<HRESULT>(l.Get(), 11, axis.Get()), S_OK);  // SetPosition
   ExpectLine(ValueOf(l.Get()), gp_Pnt2d(-1, 0), gp_Dir2d(1, 1));
 

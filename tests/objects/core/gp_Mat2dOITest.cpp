@@ -12,6 +12,7 @@
 
 #include "objects/core/gp_Mat2dOI.h"
 #include "objects/core/gp_Trsf2dOI.h"
+#include "tests/objects/core/GpValues.h"
 #include "tests/support/GpValueObjects.h"
 #include "tests/support/SlotProbe.h"
 
@@ -107,7 +108,7 @@ TEST(gp_Mat2dOI_Value, SettersAndReadersUseOcctsIndices) {
 }
 
 TEST(gp_Mat2dOI_Value, IndicesOutsideOneToTwoRaiseOcctsRangeError) {
-  ComPtr<IRV_gp_Mat2d> m = MirrorHolding<IRV_gp_Mat2d, gp_Mat2dOI>(Matrix(kM));
+  ComPtr<IRV_gp_Mat2d> m = gpv::Holding<IRV_gp_Mat2d, gp_Mat2dOI>(Matrix(kM));
   const double r[2] = {1, 1};
   double v = 7;
   QV2D xy{7, 7};
@@ -137,7 +138,7 @@ TEST(gp_Mat2dOI_Value, IndicesOutsideOneToTwoRaiseOcctsRangeError) {
 
 TEST(gp_Mat2dOI_Algebra, InPlaceAndAsNewObjects) {
   // M = [1 2; 3 4], N = [0 1; -2 5].
-  ComPtr<IRV_gp_Mat2d> n = MirrorHolding<IRV_gp_Mat2d, gp_Mat2dOI>(Matrix(kN));
+  ComPtr<IRV_gp_Mat2d> n = gpv::Holding<IRV_gp_Mat2d, gp_Mat2dOI>(Matrix(kN));
   IRV_gp_Mat2d* other = n.Get();
   using InPlace = std::function<HRESULT(IRV_gp_Mat2d*)>;
   using Made = std::function<HRESULT(IRV_gp_Mat2d*, IUnknown**)>;
@@ -191,7 +192,7 @@ TEST(gp_Mat2dOI_Algebra, InPlaceAndAsNewObjects) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ComPtr<IRV_gp_Mat2d> m = MirrorHolding<IRV_gp_Mat2d, gp_Mat2dOI>(Matrix(kM));
+    ComPtr<IRV_gp_Mat2d> m = gpv::Holding<IRV_gp_Mat2d, gp_Mat2dOI>(Matrix(kM));
     if (c.made) {
       const int64_t live = QV::RefObj::LiveCount();
       IUnknown* made = nullptr;
@@ -212,7 +213,7 @@ TEST(gp_Mat2dOI_Algebra, InPlaceAndAsNewObjects) {
 }
 
 TEST(gp_Mat2dOI_Algebra, ASingularMatrixDoesNotInvertAndBadOperandsChangeNothing) {
-  ComPtr<IRV_gp_Mat2d> singular = MirrorHolding<IRV_gp_Mat2d, gp_Mat2dOI>(Matrix({1, 2, 2, 4}));
+  ComPtr<IRV_gp_Mat2d> singular = gpv::Holding<IRV_gp_Mat2d, gp_Mat2dOI>(Matrix({1, 2, 2, 4}));
   try {
     singular->Invert();
     ADD_FAILURE() << "no error";
@@ -229,7 +230,7 @@ TEST(gp_Mat2dOI_Algebra, ASingularMatrixDoesNotInvertAndBadOperandsChangeNothing
   EXPECT_EQ(QV::RefObj::LiveCount(), live);
   ExpectMatrix(ValueOf(singular.Get()), {1, 2, 2, 4});
 
-  ComPtr<IRV_gp_Mat2d> m = MirrorHolding<IRV_gp_Mat2d, gp_Mat2dOI>(Matrix(kM));
+  ComPtr<IRV_gp_Mat2d> m = gpv::Holding<IRV_gp_Mat2d, gp_Mat2dOI>(Matrix(kM));
   // A transformation object is one of the module's, but not a matrix.
   ComPtr<IRV_gp_Trsf2d> trsf = HandOutAs<IRV_gp_Trsf2d>(new QV::gp_Trsf2dOI);
   auto* notAMatrix = reinterpret_cast<IRV_gp_Mat2d*>(trsf.Get());

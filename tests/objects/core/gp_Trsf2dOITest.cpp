@@ -8,11 +8,15 @@
 
 #include <Standard_ConstructionError.hxx>
 #include <Standard_OutOfRange.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Trsf.hxx>
 #include <gp_TrsfForm.hxx>
 
 #include "objects/core/gp_Ax2dOI.h"
 #include "objects/core/gp_Mat2dOI.h"
 #include "objects/core/gp_Trsf2dOI.h"
+#include "objects/core/gp_TrsfOI.h"
+#include "tests/objects/core/GpValues.h"
 #include "tests/support/GpValueObjects.h"
 #include "tests/support/SlotProbe.h"
 
@@ -25,7 +29,7 @@ using QV::gp_Trsf2dOI;
 const gp_Trsf2d& ValueOf(IUnknown* p) { return ObjectBehind<gp_Trsf2dOI, IRV_gp_Trsf2d>(p)->Val(); }
 
 ComPtr<IRV_gp_Ax2d> Axis(double px, double py, double dx, double dy) {
-  return MirrorHolding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(px, py), gp_Dir2d(dx, dy)));
+  return gpv::Holding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(px, py), gp_Dir2d(dx, dy)));
 }
 
 // Where the transformation takes (x, y), through slot 30 (Transforms).
@@ -88,7 +92,7 @@ TEST(gp_Trsf2dOI_Set, EachKindTakesPointsWhereItShould) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // Each setter replaces whatever was there before.
-    ComPtr<IRV_gp_Trsf2d> t = MirrorHolding<IRV_gp_Trsf2d, gp_Trsf2dOI>(QuarterTurn());
+    ComPtr<IRV_gp_Trsf2d> t = gpv::Holding<IRV_gp_Trsf2d, gp_Trsf2dOI>(QuarterTurn());
     ASSERT_EQ(c.set(t.Get()), S_OK);
     int form = -1;
     ASSERT_EQ(CallSlot<HRESULT>(t.Get(), 16, &form), S_OK);  // Form
@@ -153,7 +157,7 @@ TEST(gp_Trsf2dOI_Set, TheTranslationPartAndTheScaleFactorKeepTheRest) {
 TEST(gp_Trsf2dOI_Read, CoefficientsByOcctsIndicesAndTheSign) {
   gp_Trsf2d value = QuarterTurn();
   value.SetTranslationPart(gp_Vec2d(5, -6));
-  ComPtr<IRV_gp_Trsf2d> t = MirrorHolding<IRV_gp_Trsf2d, gp_Trsf2dOI>(value);
+  ComPtr<IRV_gp_Trsf2d> t = gpv::Holding<IRV_gp_Trsf2d, gp_Trsf2dOI>(value);
   double v = 7;
   ASSERT_EQ(CallSlot<HRESULT>(t.Get(), 22, 2, 3, &v), S_OK);  // Value: the Y translation
   EXPECT_EQ(v, -6.0);
@@ -192,7 +196,7 @@ TEST(gp_Trsf2dOI_Combine, CompositionInversionAndPowers) {
   // this: a quarter turn; other: the shift by (1, 0).
   gp_Trsf2d shift;
   shift.SetTranslation(gp_Vec2d(1, 0));
-  ComPtr<IRV_gp_Trsf2d> other = MirrorHolding<IRV_gp_Trsf2d, gp_Trsf2dOI>(shift);
+  ComPtr<IRV_gp_Trsf2d> other = gpv::Holding<IRV_gp_Trsf2d, gp_Trsf2dOI>(shift);
   IRV_gp_Trsf2d* o = other.Get();
   struct Case {
     const char* what;
@@ -216,7 +220,7 @@ TEST(gp_Trsf2dOI_Combine, CompositionInversionAndPowers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ComPtr<IRV_gp_Trsf2d> t = MirrorHolding<IRV_gp_Trsf2d, gp_Trsf2dOI>(QuarterTurn());
+    ComPtr<IRV_gp_Trsf2d> t = gpv::Holding<IRV_gp_Trsf2d, gp_Trsf2dOI>(QuarterTurn());
     if (c.made) {
       const int64_t live = QV::RefObj::LiveCount();
       IUnknown* made = nullptr;
@@ -240,7 +244,7 @@ TEST(gp_Trsf2dOI_Combine, CompositionInversionAndPowers) {
 TEST(gp_Trsf2dOI_Combine, AZeroScaleDoesNotInvertAndBadOperandsChangeNothing) {
   gp_Trsf2d flat;
   flat.SetScaleFactor(0.0);
-  ComPtr<IRV_gp_Trsf2d> t = MirrorHolding<IRV_gp_Trsf2d, gp_Trsf2dOI>(flat);
+  ComPtr<IRV_gp_Trsf2d> t = gpv::Holding<IRV_gp_Trsf2d, gp_Trsf2dOI>(flat);
   try {
     t->Invert();
     ADD_FAILURE() << "no error";
@@ -255,7 +259,7 @@ TEST(gp_Trsf2dOI_Combine, AZeroScaleDoesNotInvertAndBadOperandsChangeNothing) {
   EXPECT_EQ(t->Inverted(nullptr), S_OK) << "nothing is computed for a null out";
   EXPECT_EQ(QV::RefObj::LiveCount(), live);
 
-  ComPtr<IRV_gp_Trsf2d> r = MirrorHolding<IRV_gp_Trsf2d, gp_Trsf2dOI>(QuarterTurn());
+  ComPtr<IRV_gp_Trsf2d> r = gpv::Holding<IRV_gp_Trsf2d, gp_Trsf2dOI>(QuarterTurn());
   ComPtr<IRV_gp_Mat2d> matrix = HandOutAs<IRV_gp_Mat2d>(new gp_Mat2dOI);
   auto* notATrsf = reinterpret_cast<IRV_gp_Trsf2d*>(matrix.Get());
   auto* notAnAxis = reinterpret_cast<IRV_gp_Ax2d*>(matrix.Get());
@@ -299,7 +303,7 @@ TEST(gp_Trsf2dOI_Combine, AZeroScaleDoesNotInvertAndBadOperandsChangeNothing) {
 TEST(gp_Trsf2dOI_Transforms, APointGivenAsARecordIsWrittenBack) {
   gp_Trsf2d value = QuarterTurn();
   value.SetTranslationPart(gp_Vec2d(0, 1));
-  ComPtr<IRV_gp_Trsf2d> t = MirrorHolding<IRV_gp_Trsf2d, gp_Trsf2dOI>(value);
+  ComPtr<IRV_gp_Trsf2d> t = gpv::Holding<IRV_gp_Trsf2d, gp_Trsf2dOI>(value);
   QV2D xy{2, 0};
   ASSERT_EQ(CallSlot<HRESULT>(t.Get(), 31, &xy), S_OK);  // Transforms2
   EXPECT_NEAR(xy.x, 0.0, 1e-15);
@@ -307,5 +311,18 @@ TEST(gp_Trsf2dOI_Transforms, APointGivenAsARecordIsWrittenBack) {
 }
 
 TEST(gp_Trsf2dOI_Init, TakesThePlanePartOfA3DTransformation) {
-  GTEST_SKIP() << "waits for gp_TrsfOI (gp placements and transformations)";
+  // A quarter turn about Z, then the shift by (1, 2, 3): in the plane (1, 0) goes to (1, 3).
+  gp_Trsf turn;
+  turn.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), M_PI / 2);
+  turn.SetTranslationPart(gp_Vec(1, 2, 3));
+  ComPtr<IRV_gp_Trsf> trsf = gpv::Holding<IRV_gp_Trsf, QV::gp_TrsfOI>(turn);
+  ComPtr<IRV_gp_Trsf2d> t = HandOutAs<IRV_gp_Trsf2d>(new gp_Trsf2dOI);
+  ASSERT_EQ(CallSlot<HRESULT>(t.Get(), 4, trsf.Get()), S_OK);  // Init2
+  ExpectPoint(Image(t.Get(), 1, 0), 1, 3);
+
+  // A 2D transformation is not a 3D one.
+  ComPtr<IRV_gp_Trsf2d> flat = HandOutAs<IRV_gp_Trsf2d>(new gp_Trsf2dOI);
+  EXPECT_EQ(t->Init2(reinterpret_cast<IRV_gp_Trsf*>(flat.Get())), E_UNEXPECTED);
+  EXPECT_EQ(t->Init2(nullptr), DISP_E_PARAMNOTOPTIONAL);
+  ExpectPoint(Image(t.Get(), 1, 0), 1, 3);
 }
