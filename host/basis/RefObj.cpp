@@ -4,6 +4,17 @@
 #include <mutex>
 #include <unordered_set>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define QV_LEAK_CHECK 1
+#endif
+#endif
+#ifdef QV_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace QV {
 namespace {
 std::atomic<int64_t> g_live{0};
@@ -53,6 +64,12 @@ ULONG RefObj::Release() {
 
 void RefObj::RemoveRef() {
   if (m_count > 0) --m_count;
+}
+
+void RefObj::MarkKept() const {
+#ifdef QV_LEAK_CHECK
+  __lsan_ignore_object(this);
+#endif
 }
 
 int64_t RefObj::LiveCount() { return g_live.load(); }
