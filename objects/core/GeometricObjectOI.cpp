@@ -2,6 +2,9 @@
 
 #include "objects/core/HeldModelObject.h"
 #include "objects/core/ObjOrientOccOI.h"
+#include "shape/services/WrapperRegistry.h"
+
+QV_REGISTER_WRAPPER(GeometricObjectOI)
 
 namespace QV {
 

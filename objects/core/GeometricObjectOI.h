@@ -17,6 +17,8 @@ class ShapeQv;
 
 class QV_API GeometricObjectOI : public WrapperObj {
  public:
+  static constexpr char kClassName[] = "GeometricObjectOI";
+
   GeometricObjectOI() = default;
   // A view on a B-rep geometry; no reference is taken.
   explicit GeometricObjectOI(BRepGeometry* geometry) : m_geometry(geometry) {}
@@ -46,6 +48,9 @@ class QV_API GeometricObjectOI : public WrapperObj {
 
   BRepGeometry* GetBRepGeometry() const { return m_geometry; }
   ShapeQv* GetNode() const { return m_node; }
+  // Makes this object a view on the B-rep geometry (borrowed), as the geometry's constructor form
+  // does; for a geometry that makes its view from below through the wrapper registry.
+  void SetBRepGeometry(BRepGeometry* geometry) { m_geometry = geometry; }
 
  protected:
   IGeometricObject_QVStubs<GeometricObjectOI> m_xGeometricObject_QV{this};

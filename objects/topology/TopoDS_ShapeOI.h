@@ -16,6 +16,8 @@ namespace QV {
 
 class QV_API TopoDS_ShapeOI : public WrapperObj {
  public:
+  static constexpr char kClassName[] = "TopoDS_ShapeOI";
+
   // The null shape (no TShape, identity location, EXTERNAL); no outer, no owner.
   TopoDS_ShapeOI() = default;
   // A copy of the shape (the TShape is shared).
