@@ -25,3 +25,31 @@ inline QV::Entity* BRepEntity(const TopoDS_Shape& shape) {
 }
 
 }  // namespace qvtest
+
+#include <vector>
+
+#include "shape/nodes/ShapeQv.h"
+
+namespace qvtest {
+
+// The vertex nodes of a tree, watched while the tree goes: the counting rules keep vertex nodes
+// alive (edge ends and a shell's vertex list give no reference back), so a released tree may
+// leave exactly these behind.
+class KeptVertices {
+ public:
+  void Watch(QV::ShapeQv* root) {
+    std::vector<QV::ShapeQv*> v;
+    if (root) root->ListSubShapes(ShapeType_Vertex, v);
+    m_vertices.insert(m_vertices.end(), v.begin(), v.end());
+  }
+  int64_t Alive() const {
+    int64_t n = 0;
+    for (QV::ShapeQv* v : m_vertices) n += QV::RefObj::IsLive(static_cast<const QV::RefObj*>(v)) ? 1 : 0;
+    return n;
+  }
+
+ private:
+  std::vector<QV::ShapeQv*> m_vertices;
+};
+
+}  // namespace qvtest
