@@ -1006,7 +1006,5 @@ bool FaceQv::IsVisible(BoxOriented& box) {
 HRESULT FaceQv::QueryInterface(REFIID, void**) { QV_NOT_BUILT(); }
 FaceQv* FaceQv::GetInverse(IBRepFace_QV*) { QV_NOT_BUILT(); }
 const TopoDS_Face& FaceQv::Oc(IBRepFace_QV*) { QV_NOT_BUILT(); }
-bool FaceQv::CreateFiniteClone(Dictionary*) { QV_NOT_BUILT(); }
-bool FaceQv::AddNaturalWires(Dictionary*) { QV_NOT_BUILT(); }
 
 }  // namespace QV
