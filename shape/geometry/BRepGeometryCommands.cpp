@@ -12,6 +12,7 @@
 #include "host/model/PointArrayGeometry.h"
 #include "host/model/SegmentStripGeometry.h"
 #include "interfaces/IBRepShape_QV.h"
+#include "platform/com/ComPtr.h"
 #include "platform/mfc/core/CPtrList.h"
 #include "shape/geometry/BRepGeometry.h"
 #include "shape/geometry/ShapeRayIntersector.h"
@@ -97,10 +98,15 @@ bool BRepGeometry::Execute(const char* command, Dictionary* d) {
     return true;
   }
   if (c == "AttachShape") {
-    ShapeQv* node = d ? ShapeQv::GetInverse(static_cast<IBRepShape_QV*>(d->GetInterface("IBRepShape_QV"))) : nullptr;
-    if (!node) return false;
-    AttachShape(node);
-    return true;
+    // The interface is asked for the node interface first: an object of another kind is no node.
+    IUnknown* arg = d ? d->GetInterface("IBRepShape_QV") : nullptr;
+    IBRepShape_QV* shape = nullptr;
+    if (!arg || arg->QueryInterface(IID_IBRepShape_QV, reinterpret_cast<void**>(&shape)) != S_OK || !shape)
+      return false;
+    const ComPtr<IBRepShape_QV> held = ComPtr<IBRepShape_QV>::Attach(shape);
+    ShapeQv* node = ShapeQv::GetInverse(shape);
+    if (node) AttachShape(node);
+    return node != nullptr;
   }
   if (c == "CreateShape") {
     // A missing type would only clear the root: nothing is done then.

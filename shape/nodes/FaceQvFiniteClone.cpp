@@ -17,6 +17,7 @@
 #include "host/planar/PointArray2D.h"
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
+#include "shape/nodes/SurfaceQv.h"
 #include "shape/nodes/WireQv.h"
 
 namespace QV {
@@ -103,7 +104,8 @@ bool FaceQv::CreateFiniteClone(Dictionary* dict) {
 }
 
 bool FaceQv::AddNaturalWires(Dictionary* dict) {
-  if (!dict || IsClosedBoth()) return true;
+  // Closed as "NeedNaturalWires" sees it: a sphere, whose V ends are poles, counts as closed.
+  if (!dict || GetSurfaceQv().IsGeometricallyClosed()) return true;
   auto* natural = new std::vector<ShapeQv*>;  // the caller's, with the nodes in it
   dict->SetPointer("NaturalWires", natural);
   BRepBuilderAPI_MakeFace maker;
