@@ -12,7 +12,7 @@ struct IRV_gp_Ax2;
 struct IRV_gp_Trsf;
 
 struct IRV_gp_Transformation : IUnknown {
-  // By the unit vector of direction v: the distance moved is always 1.
+  // By the vector v itself: a zero vector leaves the value as it is.
   virtual HRESULT Translate(const double v[3]) = 0;                  // 3
   virtual HRESULT Rotate(IRV_gp_Ax1* axis, double angle) = 0;        // 4
   virtual HRESULT Scale(const double centre[3], double factor) = 0;  // 5
