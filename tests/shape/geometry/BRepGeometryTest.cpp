@@ -108,6 +108,13 @@ TEST(BRepGeometry, BoxEntityAnswersDimensionBoxAndPointLocation) {
   }
   EXPECT_EQ(g->GetPointLocation(SMat(5, 10, 15), 1e-6), 2);  // inside
   EXPECT_EQ(g->GetPointLocation(SMat(20, 0, 0), 1e-6), 3);   // outside
+
+  // A root attached without a stamp gets its own box, not the cached one of the old root.
+  BRepGeometry other(BRepPrimAPI_MakeBox(1.0, 2.0, 3.0).Shape());
+  other.SetByVal(true);
+  g->AttachShape(other.GetShapeQv());
+  g->GetDims(b);
+  EXPECT_NEAR(b.GetUpper(2), 3.0, 1e-9);
   e->Release();
 }
 
