@@ -62,6 +62,9 @@ class QV_API GeometricObjectOI : public WrapperObj {
     m_node = node;
     m_ownedNode.Reset();
   }
+  // Makes this object a view on the B-rep geometry (borrowed), as the geometry's constructor form
+  // does; for a geometry that makes its view from below through the wrapper registry.
+  void SetBRepGeometry(BRepGeometry* geometry) { m_geometry = geometry; }
 
  protected:
   IGeometricObject_QVStubs<GeometricObjectOI> m_xGeometricObject_QV{this};

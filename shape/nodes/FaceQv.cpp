@@ -999,9 +999,4 @@ bool FaceQv::IsVisible(BoxOriented& box) {
   return false;
 }
 
-// ---- Written with the node interfaces and the finite-clone commands -----------------------------
-
-bool FaceQv::CreateFiniteClone(Dictionary*) { QV_NOT_BUILT(); }
-bool FaceQv::AddNaturalWires(Dictionary*) { QV_NOT_BUILT(); }
-
 }  // namespace QV
