@@ -116,6 +116,11 @@ ShapeQv* GeometricObjectOI::GetShapeQv() const {
   return m_geometry ? m_geometry->GetShapeQv() : nullptr;
 }
 
+ShapeQv* GeometricObjectOI::ShapedNode() const {
+  ShapeQv* node = GetShapeQv();
+  return node && !node->IsNull() ? node : nullptr;
+}
+
 void GeometricObjectOI::AttachShape(const TopoDS_Shape& shape) {
   if (m_geometry)
     m_geometry->AttachShape(shape);
@@ -133,7 +138,7 @@ HRESULT GeometricObjectOI::Transform(const Frame& frame) {
   }
   // The node's shape is placed, not copied: node shapes carry their entity's placement as their
   // location, so the frame replaces the location rather than composing with it.
-  ShapeQv* node = GetShapeQv();
+  ShapeQv* node = ShapedNode();
   if (!node) return E_UNEXPECTED;
   node->SetLocation(frame);
   return S_OK;
@@ -169,7 +174,7 @@ HRESULT GeometricObjectOI::Place(const gp_Trsf& trsf) {
     geometry->Transform(trsf);
     return S_OK;
   }
-  ShapeQv* node = GetShapeQv();
+  ShapeQv* node = ShapedNode();
   if (!node) return E_UNEXPECTED;
   const TopoDS_Shape& shape = node->Shape();
   BRepTools::Clean(shape, Standard_False);
@@ -180,7 +185,7 @@ HRESULT GeometricObjectOI::Place(const gp_Trsf& trsf) {
 }
 
 HRESULT GeometricObjectOI::PlaceShape(const gp_GTrsf& gtrsf) {
-  ShapeQv* node = GetShapeQv();
+  ShapeQv* node = ShapedNode();
   if (!node) return E_UNEXPECTED;
   const TopoDS_Shape& shape = node->Shape();
   BRepTools::Clean(shape, Standard_False);
@@ -204,7 +209,7 @@ HRESULT GeometricObjectOI::CopyContentFrom(GeometricObjectOI& other) {
     }
     return S_OK;
   }
-  ShapeQv* source = other.GetShapeQv();
+  ShapeQv* source = other.ShapedNode();
   if (!source) return E_UNEXPECTED;
   BRepBuilderAPI_Copy copier(source->Shape(), Standard_True, Standard_False);
   const TopoDS_Shape copy = copier.Shape();

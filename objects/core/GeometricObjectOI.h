@@ -65,7 +65,8 @@ class QV_API GeometricObjectOI : public WrapperObj {
   void AttachShape(const TopoDS_Shape& shape);
   // Places by the frame: the OCCT geometry is transformed by the frame's transformation; a node
   // (GetShapeQv) gets the frame as its location, which replaces the one it had. E_UNEXPECTED when
-  // neither is there.
+  // neither is there. On this path and every other shape path a node without a shape counts as
+  // no node: there is nothing to place or to copy.
   HRESULT Transform(const Frame& frame);
   // Geometric sameness within tol: OCCT geometries by their curves or surfaces, B-rep geometries
   // by their roots (with the B-rep geometry's own tolerance), nodes by the node's own test.
@@ -122,6 +123,8 @@ class QV_API GeometricObjectOI : public WrapperObj {
   HRESULT Place(const gp_Trsf& trsf);
   // The shape path of a general (non-uniform) transformation; E_UNEXPECTED without a node.
   HRESULT PlaceShape(const gp_GTrsf& gtrsf);
+  // GetShapeQv when that node holds a shape; null otherwise.
+  ShapeQv* ShapedNode() const;
   // CopyFrom: this object takes a copy of other's OCCT geometry or of other's node's shape.
   HRESULT CopyContentFrom(GeometricObjectOI& other);
 

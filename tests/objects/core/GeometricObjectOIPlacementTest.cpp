@@ -287,18 +287,25 @@ TEST(GeometricObjectOI_ShapePath, AMirrorTakesAVertexAtZ7ToZ3) {
   vertex->Release();
 }
 
-TEST(GeometricObjectOI_ShapePath, WithoutANodeNothingIsPlaced) {
+TEST(GeometricObjectOI_ShapePath, WithoutANodeOrItsShapeNothingIsPlaced) {
   // A B-rep geometry that has lost its root: the view stands, but no node is reachable.
   QV::BRepGeometry geometry;
-  GeometricObjectOI* obj = new GeometricObjectOI(&geometry);
-  ComPtr<IGeometricObject_QV> view = HandOutAs<IGeometricObject_QV>(obj);
-  const double c[3] = {0, 0, 0};
-  ComPtr<IFrame_QV> f = FrameObject(TurnedFrame());
-  EXPECT_EQ(view->Translate(1, 2, 3), E_UNEXPECTED);
-  EXPECT_EQ(view->ScaleNonUniform(c, 1, 1, 2), E_UNEXPECTED);
-  EXPECT_EQ(view->TransformByFrame(f.Get()), E_UNEXPECTED);
-  EXPECT_EQ(view->MirrorCoordinatePlane(1, 0), E_UNEXPECTED);
+  ComPtr<IGeometricObject_QV> rootless = HandOutAs<IGeometricObject_QV>(new GeometricObjectOI(&geometry));
+  for (const Placement& op : Placements()) EXPECT_EQ(op.apply(rootless.Get()), E_UNEXPECTED) << op.name;
   EXPECT_EQ(geometry.GetShapeQv(), nullptr);
+
+  // A node of any kind that holds no shape has nothing to place, and nothing to give a copy of.
+  ShapeHolder box(false, Box10x20x30());
+  for (int kind = ShapeType_Compound; kind <= ShapeType_Vertex; ++kind) {
+    QV::ShapeQv* empty = QV::ShapeQv::Create(ShapeType_QV(kind));
+    ComPtr<IGeometricObject_QV> view = QueryAs<IGeometricObject_QV>(empty);
+    for (const Placement& op : Placements()) EXPECT_EQ(op.apply(view.Get()), E_UNEXPECTED) << kind << ": " << op.name;
+    EXPECT_TRUE(empty->IsNull());
+    EXPECT_EQ(box.view->CopyFrom(view.Get()), E_UNEXPECTED) << kind;
+    view.Reset();
+    empty->Release();
+  }
+  EXPECT_NEAR(VolumeOf(box.Shape()), 6000.0, 1e-6);
 }
 
 TEST(GeometricObjectOI_OcctPath, EveryUniformPlacementMovesTheCurveInPlace) {
