@@ -3,6 +3,8 @@
 // answers 0x8002000F.
 #include "interfaces/Identifiers.h"
 #include "platform/com/IUnknown.h"
+#include "platform/com/InterfacePart.h"
+#include "platform/com/Status.h"
 
 struct IBRepCompound_QV : IUnknown {
   virtual HRESULT GetCount(int* out) = 0;  // 3
@@ -12,4 +14,14 @@ struct IBRepCompound_QV : IUnknown {
   // A new empty node of the ShapeType_QV with an empty OCCT shape, added and handed out.
   virtual HRESULT AddNew(int type, IUnknown** out) = 0;  // 6
   virtual HRESULT Remove(IUnknown* shape) = 0;           // 7
+};
+
+template <class Outer>
+struct IBRepCompound_QVStubs : InterfacePart<Outer, IBRepCompound_QV> {
+  using InterfacePart<Outer, IBRepCompound_QV>::InterfacePart;
+  HRESULT GetCount(int*) override { return E_NOTIMPL; }
+  HRESULT Get(int, IUnknown**) override { return E_NOTIMPL; }
+  HRESULT Add(IUnknown*) override { return E_NOTIMPL; }
+  HRESULT AddNew(int, IUnknown**) override { return E_NOTIMPL; }
+  HRESULT Remove(IUnknown*) override { return E_NOTIMPL; }
 };

@@ -3,6 +3,8 @@
 // doubles; curve, surface and node arguments as IUnknown.
 #include "interfaces/Identifiers.h"
 #include "platform/com/IUnknown.h"
+#include "platform/com/InterfacePart.h"
+#include "platform/com/Status.h"
 
 struct IBRepEdge_QV : IUnknown {
   // A new curve object (ICurve_QV) holding the edge's 3D curve, possibly null.
@@ -27,4 +29,28 @@ struct IBRepEdge_QV : IUnknown {
   virtual HRESULT GetOtherFace(IUnknown* face, IUnknown** out) = 0;           // 19
   virtual HRESULT FindFace(IUnknown* face, int* side) = 0;                    // 20
   virtual HRESULT FindSurface(IUnknown* surface, int* side) = 0;              // 21
+};
+
+template <class Outer>
+struct IBRepEdge_QVStubs : InterfacePart<Outer, IBRepEdge_QV> {
+  using InterfacePart<Outer, IBRepEdge_QV>::InterfacePart;
+  HRESULT GetCurve(IUnknown**) override { return E_NOTIMPL; }
+  HRESULT SetCurve(IUnknown*) override { return E_NOTIMPL; }
+  HRESULT SetCurveEnds(IUnknown*, double*, double*) override { return E_NOTIMPL; }
+  HRESULT SetCurveRange(IUnknown*, double, double) override { return E_NOTIMPL; }
+  HRESULT GetVertex(int, IUnknown**) override { return E_NOTIMPL; }
+  HRESULT SetVertex(int, IUnknown*) override { return E_NOTIMPL; }
+  HRESULT GetPCurve(int, double*, double*, IUnknown**) override { return E_NOTIMPL; }
+  HRESULT SetPCurve(int, IUnknown*) override { return E_NOTIMPL; }
+  HRESULT SetPCurveRange(int, IUnknown*, double*, double*) override { return E_NOTIMPL; }
+  HRESULT GetRange(double*, double*) override { return E_NOTIMPL; }
+  HRESULT SetRange(double, double, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT GetPoint(double, double*) override { return E_NOTIMPL; }
+  HRESULT GetPointAt(double, double*) override { return E_NOTIMPL; }
+  HRESULT FindVertex(IUnknown*, int*) override { return E_NOTIMPL; }
+  HRESULT GetOtherVertex(IUnknown*, IUnknown**) override { return E_NOTIMPL; }
+  HRESULT GetFace(int, IUnknown**) override { return E_NOTIMPL; }
+  HRESULT GetOtherFace(IUnknown*, IUnknown**) override { return E_NOTIMPL; }
+  HRESULT FindFace(IUnknown*, int*) override { return E_NOTIMPL; }
+  HRESULT FindSurface(IUnknown*, int*) override { return E_NOTIMPL; }
 };

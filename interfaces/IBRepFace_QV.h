@@ -6,6 +6,8 @@
 #include "interfaces/IUVSurface_QV.h"
 #include "interfaces/Identifiers.h"
 #include "platform/com/IUnknown.h"
+#include "platform/com/InterfacePart.h"
+#include "platform/com/Status.h"
 
 struct IBRepEdge_QV;
 struct IBRepVertex_QV;
@@ -45,4 +47,36 @@ struct IBRepFace_QV : IUnknown {
   virtual HRESULT FindWire(IBRepWire_QV* wire, int* index) = 0;                              // 27
   virtual HRESULT FindEdge(IBRepEdge_QV* edge, int* indexInWire, int* wireIndex) = 0;        // 28
   virtual HRESULT FindVertex(IBRepVertex_QV* vertex, int* indexInWire, int* wireIndex) = 0;  // 29
+};
+
+template <class Outer>
+struct IBRepFace_QVStubs : InterfacePart<Outer, IBRepFace_QV> {
+  using InterfacePart<Outer, IBRepFace_QV>::InterfacePart;
+  HRESULT GetSurface(IUVSurface_QV**) override { return E_NOTIMPL; }
+  HRESULT SetSurface(IUVSurface_QV*) override { return E_NOTIMPL; }
+  HRESULT IsReversed(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT SwapExternalSide() override { return E_NOTIMPL; }
+  HRESULT GetWireCount(int*) override { return E_NOTIMPL; }
+  HRESULT GetWire(int, IBRepWire_QV**) override { return E_NOTIMPL; }
+  HRESULT AddWire(IBRepWire_QV*) override { return E_NOTIMPL; }
+  HRESULT AddWireUV(I2DPointArray_QV*, IBRepWire_QV**) override { return E_NOTIMPL; }
+  HRESULT CreateWire(IBRepWire_QV**) override { return E_NOTIMPL; }
+  HRESULT RemoveWire(IBRepWire_QV*) override { return E_NOTIMPL; }
+  HRESULT ListWires(IShapeArray_QV**) override { return E_NOTIMPL; }
+  HRESULT ListEdges(IShapeArray_QV**) override { return E_NOTIMPL; }
+  HRESULT ListVertices(IShapeArray_QV**) override { return E_NOTIMPL; }
+  HRESULT IsTrimmed(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT GetRange(VARIANT_BOOL, double*, double*) override { return E_NOTIMPL; }
+  HRESULT GetRanges(double[4]) override { return E_NOTIMPL; }
+  HRESULT GetPoint(const double[2], double[3]) override { return E_NOTIMPL; }
+  HRESULT GetNormal(const double[2], double[3]) override { return E_NOTIMPL; }
+  HRESULT ParamsToRatios(const double[2], double[2]) override { return E_NOTIMPL; }
+  HRESULT RatiosToParams(const double[2], double[2]) override { return E_NOTIMPL; }
+  HRESULT GetPointAtRatios(const double[2], double[3]) override { return E_NOTIMPL; }
+  HRESULT GetNormalAtRatios(const double[2], double[3]) override { return E_NOTIMPL; }
+  HRESULT GetVertexUV(IBRepVertex_QV*, double[2]) override { return E_NOTIMPL; }
+  HRESULT GetEdgeUV(IBRepEdge_QV*, double, double[2]) override { return E_NOTIMPL; }
+  HRESULT FindWire(IBRepWire_QV*, int*) override { return E_NOTIMPL; }
+  HRESULT FindEdge(IBRepEdge_QV*, int*, int*) override { return E_NOTIMPL; }
+  HRESULT FindVertex(IBRepVertex_QV*, int*, int*) override { return E_NOTIMPL; }
 };

@@ -3,6 +3,8 @@
 // arguments and results cross as IUnknown; a null or foreign node argument answers 0x8002000F.
 #include "interfaces/Identifiers.h"
 #include "platform/com/IUnknown.h"
+#include "platform/com/InterfacePart.h"
+#include "platform/com/Status.h"
 
 struct IBRepShell_QV : IUnknown {
   virtual HRESULT CreateVertex(double x, double y, double z, IUnknown** out) = 0;  // 3
@@ -20,4 +22,21 @@ struct IBRepShell_QV : IUnknown {
   virtual HRESULT SwapExternalSide() = 0;                        // 12
   virtual HRESULT ListEdges(IUnknown** out) = 0;                 // 13
   virtual HRESULT ListVertices(IUnknown** out) = 0;              // 14
+};
+
+template <class Outer>
+struct IBRepShell_QVStubs : InterfacePart<Outer, IBRepShell_QV> {
+  using InterfacePart<Outer, IBRepShell_QV>::InterfacePart;
+  HRESULT CreateVertex(double, double, double, IUnknown**) override { return E_NOTIMPL; }
+  HRESULT AddEdge(IUnknown*, IUnknown*, IUnknown**) override { return E_NOTIMPL; }
+  HRESULT GetFaceCount(int*) override { return E_NOTIMPL; }
+  HRESULT GetFace(int, IUnknown**) override { return E_NOTIMPL; }
+  HRESULT AddFace(IUnknown*) override { return E_NOTIMPL; }
+  HRESULT CreateFace(IUnknown**) override { return E_NOTIMPL; }
+  HRESULT RemoveFace(IUnknown*) override { return E_NOTIMPL; }
+  HRESULT ListFaces(IUnknown**) override { return E_NOTIMPL; }
+  HRESULT IsFaceReversed(int, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT SwapExternalSide() override { return E_NOTIMPL; }
+  HRESULT ListEdges(IUnknown**) override { return E_NOTIMPL; }
+  HRESULT ListVertices(IUnknown**) override { return E_NOTIMPL; }
 };

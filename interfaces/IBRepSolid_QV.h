@@ -2,6 +2,8 @@
 // The product interface of a solid node: its outer and inner shells.
 #include "interfaces/Identifiers.h"
 #include "platform/com/IUnknown.h"
+#include "platform/com/InterfacePart.h"
+#include "platform/com/Status.h"
 
 struct IBRepShell_QV;
 
@@ -14,4 +16,16 @@ struct IBRepSolid_QV : IUnknown {
   virtual HRESULT AddInnerShell(IBRepShell_QV* shell) = 0;                      // 7
   virtual HRESULT AddNewInnerShell(IBRepShell_QV** out) = 0;                    // 8
   virtual HRESULT RemoveShell(IBRepShell_QV* shell) = 0;                        // 9
+};
+
+template <class Outer>
+struct IBRepSolid_QVStubs : InterfacePart<Outer, IBRepSolid_QV> {
+  using InterfacePart<Outer, IBRepSolid_QV>::InterfacePart;
+  HRESULT GetOuterShell(VARIANT_BOOL, IBRepShell_QV**) override { return E_NOTIMPL; }
+  HRESULT SetOuterShell(IBRepShell_QV*) override { return E_NOTIMPL; }
+  HRESULT GetInnerShellCount(int*) override { return E_NOTIMPL; }
+  HRESULT GetInnerShell(int, IBRepShell_QV**) override { return E_NOTIMPL; }
+  HRESULT AddInnerShell(IBRepShell_QV*) override { return E_NOTIMPL; }
+  HRESULT AddNewInnerShell(IBRepShell_QV**) override { return E_NOTIMPL; }
+  HRESULT RemoveShell(IBRepShell_QV*) override { return E_NOTIMPL; }
 };

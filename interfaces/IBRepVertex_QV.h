@@ -2,6 +2,8 @@
 // The product interface of a vertex node. A null out-pointer answers as each slot says.
 #include "interfaces/Identifiers.h"
 #include "platform/com/IUnknown.h"
+#include "platform/com/InterfacePart.h"
+#include "platform/com/Status.h"
 
 struct IBRepVertex_QV : IUnknown {
   // 0x8002000F when a pointer is null; 0x8000FFFF for a vertex without shape.
@@ -10,4 +12,13 @@ struct IBRepVertex_QV : IUnknown {
   virtual HRESULT GetPointV(double xyz[3]) = 0;                // 4
   virtual HRESULT SetPoint(double x, double y, double z) = 0;  // 5
   virtual HRESULT SetPointV(const double xyz[3]) = 0;          // 6
+};
+
+template <class Outer>
+struct IBRepVertex_QVStubs : InterfacePart<Outer, IBRepVertex_QV> {
+  using InterfacePart<Outer, IBRepVertex_QV>::InterfacePart;
+  HRESULT GetPoint(double*, double*, double*) override { return E_NOTIMPL; }
+  HRESULT GetPointV(double[3]) override { return E_NOTIMPL; }
+  HRESULT SetPoint(double, double, double) override { return E_NOTIMPL; }
+  HRESULT SetPointV(const double[3]) override { return E_NOTIMPL; }
 };

@@ -4,6 +4,8 @@
 #include "host/linalg/IPointArray_QV.h"
 #include "interfaces/Identifiers.h"
 #include "platform/com/IUnknown.h"
+#include "platform/com/InterfacePart.h"
+#include "platform/com/Status.h"
 
 struct IBRepEdge_QV;
 struct IBRepVertex_QV;
@@ -24,4 +26,22 @@ struct IBRepWire_QV : IUnknown {
   virtual HRESULT IsEdgeReversed(int i, ThreeState_QV* out) = 0;                 // 13
   virtual HRESULT FindVertex(IBRepVertex_QV* vertex, int* index) = 0;            // 14
   virtual HRESULT FindEdge(IBRepEdge_QV* edge, int* index) = 0;                  // 15
+};
+
+template <class Outer>
+struct IBRepWire_QVStubs : InterfacePart<Outer, IBRepWire_QV> {
+  using InterfacePart<Outer, IBRepWire_QV>::InterfacePart;
+  HRESULT GetVertexCount(int*) override { return E_NOTIMPL; }
+  HRESULT GetVertex(int, IBRepVertex_QV**) override { return E_NOTIMPL; }
+  HRESULT GetEdgeCount(int*) override { return E_NOTIMPL; }
+  HRESULT GetEdge(int, IBRepEdge_QV**) override { return E_NOTIMPL; }
+  HRESULT AddNewEdge(VARIANT_BOOL, IBRepEdge_QV**) override { return E_NOTIMPL; }
+  HRESULT AddEdge(IBRepEdge_QV*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT AddVertex(IBRepVertex_QV*, IBRepEdge_QV**) override { return E_NOTIMPL; }
+  HRESULT IsClosed(VARIANT_BOOL*) override { return E_NOTIMPL; }
+  HRESULT CloseWire(IBRepEdge_QV**) override { return E_NOTIMPL; }
+  HRESULT InitPolygon(IPointArray_QV*, VARIANT_BOOL) override { return E_NOTIMPL; }
+  HRESULT IsEdgeReversed(int, ThreeState_QV*) override { return E_NOTIMPL; }
+  HRESULT FindVertex(IBRepVertex_QV*, int*) override { return E_NOTIMPL; }
+  HRESULT FindEdge(IBRepEdge_QV*, int*) override { return E_NOTIMPL; }
 };

@@ -2,6 +2,10 @@
 
 #include "objects/core/HeldModelObject.h"
 #include "objects/core/ObjOrientOccOI.h"
+#include "shape/nodes/ShapeQv.h"
+#include "shape/services/WrapperRegistry.h"
+
+QV_REGISTER_WRAPPER(GeometricObjectOI)
 
 namespace QV {
 
@@ -31,8 +35,15 @@ HRESULT GeometricObjectOI::QueryInterface(REFIID iid, void** out) {
 }
 
 GeometricObjectOI* GeometricObjectOI::Clone() {
-  if (m_geometry || m_node) return nullptr;
-  return new GeometricObjectOI;
+  if (m_geometry) return nullptr;
+  auto* clone = new GeometricObjectOI;
+  if (m_node) {
+    // The cloned node (count 0) belongs to the clone alone.
+    ShapeQv* node = m_node->Clone();
+    clone->m_node = node;
+    clone->m_ownedNode = RefPtr<RefObj>(node);
+  }
+  return clone;
 }
 
 Handle(Geom_Geometry) GeometricObjectOI::GetH() { return {}; }
@@ -46,6 +57,11 @@ bool GeometricObjectOI::IsValid() { return m_geometry || m_node || !GetH().IsNul
 void GeometricObjectOI::CopyOI(const GeometricObjectOI& other) {
   m_geometry = other.m_geometry;
   m_node = other.m_node;
+  m_ownedNode = other.m_ownedNode;
+}
+
+void GeometricObjectOI::AttachShape(const TopoDS_Shape& shape) {
+  if (m_node) m_node->Copy(shape, nullptr);
 }
 
 }  // namespace QV

@@ -1,7 +1,7 @@
 #include "objects/core/gp_SphereOI.h"
 
-#include <gp_Ax3.hxx>
-
+#include "interfaces/IRV_gp_Ax3.h"
+#include "objects/core/gp_ObjectOrientedOI.h"
 #include "objects/geometry/Geom_SphereOI.h"
 #include "shape/services/WrapperRegistry.h"
 
@@ -9,11 +9,9 @@ QV_REGISTER_WRAPPER(gp_SphereOI)
 
 namespace QV {
 
-gp_SphereOI::gp_SphereOI() : m_sphere(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, -1), gp_Dir(1, 0, 0)), 1.0) {}
+gp_SphereOI::gp_SphereOI() : m_sphere(DownwardPlacement(), 1.0) {}
 
 HRESULT gp_SphereOI::QueryInterface(REFIID iid, void** out) {
-  // IGpSphereCompanion is passed on, in the end, to a companion that does not answer it: it comes
-  // to the final E_NOINTERFACE.
   static const QiTable<gp_SphereOI> table{
       QiPart<&gp_SphereOI::m_xRV_Standard_Object>(IID_IRV_Standard_Object),
       QiPart<&gp_SphereOI::m_xRV_Standard_Object>(IID_IUnknown),
@@ -23,6 +21,7 @@ HRESULT gp_SphereOI::QueryInterface(REFIID iid, void** out) {
       QiPart<&gp_SphereOI::m_xRV_gp_Sphere>(IID_IRV_gp_Sphere),
       QiPart<&gp_SphereOI::m_xRV_gp_Object>(IID_IRV_gp_Object),
       QiPart<&gp_SphereOI::m_xRV_gp_Transformation>(IID_IRV_gp_Transformation),
+      QiTearOff(IID_IGpSphereCompanion, &Companion),
   };
   return table.Query(this, iid, out);
 }
@@ -38,10 +37,33 @@ HRESULT gp_SphereOI::SurfaceView(gp_SphereOI* self, REFIID iid, void** out) {
   return HandOut(view, iid, out);
 }
 
-GeometricObjectOI* gp_SphereOI::Clone() {
-  auto* clone = new gp_SphereOI;
-  clone->m_sphere = m_sphere;
-  return clone;
+// A new transformation companion on the sphere's placement, asked for the identifier, which it does
+// not answer: the companion is destroyed and the request ends in E_NOINTERFACE. The sphere is left
+// as it is (moving it by the companion's transformation would displace it by its own placement).
+HRESULT gp_SphereOI::Companion(gp_SphereOI* self, REFIID iid, void** out) {
+  return HandOut(new gp_ObjectOrientedOI(self->m_sphere.Position()), iid, out);
 }
+
+GeometricObjectOI* gp_SphereOI::Clone() { return new gp_SphereOI(*this); }
+
+HRESULT gp_SphereOI::XRV_gp_Sphere::Init(IRV_gp_Ax3* position, double radius) {
+  return With(ReadAx3, position, [&](const gp_Ax3& a) { m_outer->m_sphere = gp_Sphere(a, radius); });
+}
+
+HRESULT gp_SphereOI::XRV_gp_Sphere::SetRadius(double radius) {
+  m_outer->m_sphere.SetRadius(radius);
+  return S_OK;
+}
+
+HRESULT gp_SphereOI::XRV_gp_Sphere::Area(double* out) { return WriteIfAsked(out, m_outer->m_sphere.Area()); }
+
+HRESULT gp_SphereOI::XRV_gp_Sphere::Coefficients(double* a1, double* a2, double* a3, double* b1, double* b2, double* b3,
+                                                 double* c1, double* c2, double* c3, double* d) {
+  return WriteQuadricCoefficients(m_outer->m_sphere, a1, a2, a3, b1, b2, b3, c1, c2, c3, d);
+}
+
+HRESULT gp_SphereOI::XRV_gp_Sphere::Radius(double* out) { return WriteIfAsked(out, m_outer->m_sphere.Radius()); }
+
+HRESULT gp_SphereOI::XRV_gp_Sphere::Volume(double* out) { return WriteIfAsked(out, m_outer->m_sphere.Volume()); }
 
 }  // namespace QV

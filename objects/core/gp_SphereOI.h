@@ -1,16 +1,15 @@
 #pragma once
-// The sphere value wrapper: one gp_Sphere held by value, by default of radius 1 about the origin
-// on the axes (main direction (0, 0, -1), X direction (1, 0, 0)). Answers IRV_Standard_Object,
-// IRV_gp_Sphere, IRV_gp_Object and IRV_gp_Transformation, through its base IGeometricObject_QV
-// and IObjectOriented_QV, and ISphere_QV with a new Geom_SphereOI on a new surface made from
-// the value.
+// The sphere value wrapper: one gp_Sphere held by value, by default of radius 1 on the downward
+// placement (DownwardPlacement). A geometric object that holds no OCCT geometry: its
+// IGeometricObject_QV is the base's. Answers IRV_Standard_Object (also for IUnknown), ISphere_QV
+// with a new Geom_SphereOI on a new surface made from the value, through its base
+// IGeometricObject_QV and IObjectOriented_QV, its mirror IRV_gp_Sphere, IRV_gp_Object and
+// IRV_gp_Transformation.
 #include <gp_Sphere.hxx>
 
-#include "interfaces/IRV_gp_Object.h"
 #include "interfaces/IRV_gp_Sphere.h"
-#include "interfaces/IRV_gp_Transformation.h"
 #include "objects/core/GeometricObjectOI.h"
-#include "objects/core/StandardObjectPart.h"
+#include "objects/core/GpFormParts.h"
 
 namespace QV {
 
@@ -27,16 +26,30 @@ class QV_API gp_SphereOI : public GeometricObjectOI {
   // is no OCCT geometry.
   GeometricObjectOI* Clone() override;
 
+  // The wrapper behind any of its own interfaces; no reference taken.
+  static gp_SphereOI* GetInverse(IUnknown* p) { return InverseOf<gp_SphereOI>(p); }
+
   gp_Sphere& Val() { return m_sphere; }
   const gp_Sphere& Val() const { return m_sphere; }
 
  private:
+  struct QV_API XRV_gp_Sphere : IRV_gp_SphereStubs<gp_SphereOI> {
+    using IRV_gp_SphereStubs::IRV_gp_SphereStubs;
+    HRESULT Init(IRV_gp_Ax3* position, double radius) override;
+    HRESULT SetRadius(double radius) override;
+    HRESULT Area(double* out) override;
+    HRESULT Coefficients(double* a1, double* a2, double* a3, double* b1, double* b2, double* b3, double* c1, double* c2,
+                         double* c3, double* d) override;
+    HRESULT Radius(double* out) override;
+    HRESULT Volume(double* out) override;
+  };
   static HRESULT SurfaceView(gp_SphereOI* self, REFIID iid, void** out);
+  static HRESULT Companion(gp_SphereOI* self, REFIID iid, void** out);
 
-  StandardObjectPart<gp_SphereOI, kTypeName> m_xRV_Standard_Object{this};
-  IRV_gp_ObjectStubs<gp_SphereOI> m_xRV_gp_Object{this};
-  IRV_gp_TransformationStubs<gp_SphereOI> m_xRV_gp_Transformation{this};
-  IRV_gp_SphereStubs<gp_SphereOI> m_xRV_gp_Sphere{this};
+  GpCopyingStandardPart<gp_SphereOI, kTypeName> m_xRV_Standard_Object{this};
+  GpPositionPart<gp_SphereOI> m_xRV_gp_Object{this};
+  GpTransformationPart<gp_SphereOI> m_xRV_gp_Transformation{this};
+  XRV_gp_Sphere m_xRV_gp_Sphere{this};
   gp_Sphere m_sphere;
 };
 

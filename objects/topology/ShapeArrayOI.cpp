@@ -1,7 +1,6 @@
 #include "objects/topology/ShapeArrayOI.h"
 
-#include <algorithm>
-
+#include "shape/nodes/ShapeQv.h"
 #include "shape/services/WrapperRegistry.h"
 
 QV_REGISTER_WRAPPER(ShapeArrayOI)
@@ -17,16 +16,7 @@ HRESULT ShapeArrayOI::QueryInterface(REFIID iid, void** out) {
   return table.Query(this, iid, out);
 }
 
-std::vector<ComPtr<IBRepShape_QV>>::const_iterator ShapeArrayOI::Find(const IBRepShape_QV* shape) const {
-  return std::find_if(m_shapes.begin(), m_shapes.end(),
-                      [shape](const ComPtr<IBRepShape_QV>& s) { return s.Get() == shape; });
-}
-
-bool ShapeArrayOI::Add(IBRepShape_QV* shape, bool addRef) {
-  if (!shape || Find(shape) != m_shapes.end()) return false;
-  m_shapes.push_back(addRef ? ComPtr<IBRepShape_QV>(shape) : ComPtr<IBRepShape_QV>::Attach(shape));
-  return true;
-}
+const TopoDS_Shape& ShapeArrayOI::Get(int i) const { return ShapeQv::Oc(m_shapes.at(size_t(i)).Get()); }
 
 ShapeArrayOI* ShapeArrayOI::GetInverse(IUnknown* p) { return InverseOf<ShapeArrayOI>(p); }
 

@@ -5,6 +5,9 @@
 #include "interfaces/IObject_QV.h"
 #include "objects/topology/TopExp_ExplorerOI.h"
 #include "objects/topology/TopoDS_WireOI.h"
+#include "shape/services/WrapperRegistry.h"
+
+QV_REGISTER_WRAPPER(TopoDS_ShapeOI)
 
 namespace QV {
 

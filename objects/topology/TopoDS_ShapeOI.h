@@ -4,7 +4,9 @@
 // wire's exists yet; another kind's typed identifier answers E_NOINTERFACE), and always an
 // explorer over its shape; it passes the identifiers it does not answer to its outer object (the
 // entity interface that a B-rep geometry gives it). It keeps one reference on its outer and owner
-// objects. None of the slots of its interfaces is built yet.
+// objects. The shape model makes one from below through the wrapper registry and gives it a
+// node's shape (Val) and its outer object (SetOuter). None of the slots of its interfaces is built
+// yet.
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopoDS_Shape.hxx>
 
@@ -16,6 +18,8 @@ namespace QV {
 
 class QV_API TopoDS_ShapeOI : public WrapperObj {
  public:
+  static constexpr char kClassName[] = "TopoDS_ShapeOI";
+
   // The null shape (no TShape, identity location, EXTERNAL); no outer, no owner.
   TopoDS_ShapeOI() = default;
   // A copy of the shape (the TShape is shared).

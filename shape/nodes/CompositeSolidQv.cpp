@@ -9,7 +9,6 @@
 #include "shape/convert/ShapeAdaptor.h"
 #include "shape/nodes/FaceQv.h"
 #include "shape/nodes/NodeLists.h"
-#include "shape/nodes/NotBuilt.h"
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/SolidQv.h"
 
@@ -46,8 +45,6 @@ void CompositeSolidQv::Clear() {
 TopoDS_CompSolid& CompositeSolidQv::CompSolidOc() { return TopoDS::CompSolid(Shape()); }
 
 int CompositeSolidQv::FindFaceIndex(const FaceQv* f) const { return f ? FindNodeIndex(m_sharedFaces, f) : -1; }
-
-HRESULT CompositeSolidQv::QueryInterface(REFIID, void**) { QV_NOT_BUILT(); }
 
 void CompositeSolidQv::UpdateOcAttributes() {
   int i = 0;
@@ -159,8 +156,6 @@ void CompositeSolidQv::CopyAttributes(const TopoDS_Shape& shape) {
   for (TopExp_Explorer ex(shape, TopAbs_SOLID); ex.More() && i < m_solids.size(); ex.Next(), ++i)
     m_solids[i]->CopyAttributes(ex.Current());
 }
-
-CompositeSolidQv* CompositeSolidQv::GetInverse(IBRepCompositeSolid_QV*) { QV_NOT_BUILT(); }
 
 void CompositeSolidQv::AddSolid(SolidQv* s) {
   if (!s) return;

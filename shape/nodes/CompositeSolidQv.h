@@ -6,9 +6,8 @@
 
 #include <TopoDS_CompSolid.hxx>
 
+#include "interfaces/IBRepCompositeSolid_QV.h"
 #include "shape/nodes/ShapeQv.h"
-
-struct IBRepCompositeSolid_QV;
 
 namespace QV {
 
@@ -53,7 +52,16 @@ class QV_API CompositeSolidQv : public ShapeQv {
   using ShapeQv::ListAncestors;
 
  private:
-  // The nested part XBRepCompositeSolid_QV comes first, written with the node interfaces.
+  struct XBRepCompositeSolid_QV : IBRepCompositeSolid_QVStubs<CompositeSolidQv> {
+    using IBRepCompositeSolid_QVStubs::IBRepCompositeSolid_QVStubs;
+    HRESULT GetCount(int* out) override;
+    HRESULT Get(int i, IUnknown** out) override;
+    HRESULT Add(IUnknown* solid) override;
+    HRESULT AddNew(IUnknown** out) override;
+    HRESULT Remove(IUnknown* solid) override;
+  };
+
+  XBRepCompositeSolid_QV m_xBRepCompositeSolid_QV{this};
   std::vector<SolidQv*> m_solids;
   std::vector<FaceQv*> m_sharedFaces;
 };

@@ -18,7 +18,6 @@
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
 #include "shape/nodes/NodeLists.h"
-#include "shape/nodes/NotBuilt.h"
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/SolidQv.h"
 #include "shape/nodes/WireQv.h"
@@ -74,8 +73,6 @@ void CompoundQv::Clear() {
 TopoDS_Compound& CompoundQv::CompoundOc() { return TopoDS::Compound(Shape()); }
 
 int CompoundQv::FindChild(const ShapeQv* node) const { return node ? FindNodeIndex(m_children, node) : -1; }
-
-HRESULT CompoundQv::QueryInterface(REFIID, void**) { QV_NOT_BUILT(); }
 
 bool CompoundQv::Execute(const char* command, Dictionary* dict) {
   if (!command || std::string(command) != "GetRayProjection") return ShapeQv::Execute(command, dict);
@@ -235,9 +232,6 @@ void CompoundQv::CopyAttributes(const TopoDS_Shape& shape) {
   const int n = members.IsNull() ? 0 : std::min(members->Length(), int(m_children.size()));
   for (int i = 0; i < n; ++i) m_children[size_t(i)]->CopyAttributes(members->Value(i + 1));
 }
-
-CompoundQv* CompoundQv::GetInverse(IBRepCompound_QV*) { QV_NOT_BUILT(); }
-TopoDS_Compound& CompoundQv::Oc(IBRepCompound_QV*) { QV_NOT_BUILT(); }
 
 void CompoundQv::Add(ShapeQv* node) {
   if (!node) return;

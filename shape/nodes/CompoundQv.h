@@ -7,9 +7,8 @@
 #include <TopoDS_Compound.hxx>
 
 #include "host/model/EDim.h"
+#include "interfaces/IBRepCompound_QV.h"
 #include "shape/nodes/ShapeQv.h"
-
-struct IBRepCompound_QV;
 
 namespace QV {
 
@@ -63,7 +62,16 @@ class QV_API CompoundQv : public ShapeQv {
   using ShapeQv::ListAncestors;
 
  private:
-  // The nested part XBRepCompound_QV comes first, written with the node interfaces.
+  struct XBRepCompound_QV : IBRepCompound_QVStubs<CompoundQv> {
+    using IBRepCompound_QVStubs::IBRepCompound_QVStubs;
+    HRESULT GetCount(int* out) override;
+    HRESULT Get(int i, IUnknown** out) override;
+    HRESULT Add(IUnknown* shape) override;
+    HRESULT AddNew(int type, IUnknown** out) override;
+    HRESULT Remove(IUnknown* shape) override;
+  };
+
+  XBRepCompound_QV m_xBRepCompound_QV{this};
   std::vector<ShapeQv*> m_children;
 };
 

@@ -44,7 +44,6 @@
 #include "shape/convert/TopoDS_EdgeAdaptor.h"
 #include "shape/convert/TopoDS_FaceAdaptor.h"
 #include "shape/nodes/FaceQv.h"
-#include "shape/nodes/NotBuilt.h"
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/WireQv.h"
@@ -176,8 +175,6 @@ EdgeQv::EdgeQv(bool keepCreationReference) : ShapeQv(ShapeType_Edge) {
 
 EdgeQv::EdgeQv(VertexQv* a, VertexQv* b) : ShapeQv(ShapeType_Edge) { SetEnds(a, b); }
 
-EdgeQv::EdgeQv(IUnknown*) : ShapeQv(ShapeType_Edge) { QV_NOT_BUILT(); }
-
 EdgeQv::EdgeQv(const EdgeQv& other)
     : ShapeQv(other), m_ends{other.m_ends[0], other.m_ends[1]}, m_sides{other.m_sides[0], other.m_sides[1]} {}
 
@@ -211,8 +208,6 @@ const TopoDS_Edge& EdgeQv::EdgeOc2() const { return TopoDS::Edge(Shape()); }
 TopoDS_Edge EdgeQv::EdgeOc1() const { return TopoDS::Edge(Shape().Reversed()); }
 
 // ---- Node virtual operations -------------------------------------------------------------------
-
-HRESULT EdgeQv::QueryInterface(REFIID, void**) { QV_NOT_BUILT(); }
 
 bool EdgeQv::Execute(const char* command, Dictionary* dict) {
   if (!command || std::string(command) != "SampleEdge") return ShapeQv::Execute(command, dict);
@@ -338,10 +333,6 @@ void EdgeQv::CopyAttributes(const TopoDS_Shape& source) {
 }
 
 // ---- Statics -----------------------------------------------------------------------------------
-
-HRESULT EdgeQv::CreateEdge(const TopoDS_Edge&, IBRepEdge_QV**) { QV_NOT_BUILT(); }
-EdgeQv* EdgeQv::GetInverse(IBRepEdge_QV*) { QV_NOT_BUILT(); }
-TopoDS_Edge& EdgeQv::Oc(IBRepEdge_QV*) { QV_NOT_BUILT(); }
 
 // ---- Ends and sides ----------------------------------------------------------------------------
 

@@ -24,10 +24,8 @@
 
 #include "host/basis/ETri.h"
 #include "host/basis/Range.h"
+#include "interfaces/IBRepEdge_QV.h"
 #include "shape/nodes/ShapeQv.h"
-
-struct IBRepEdge_QV;
-struct IUnknown;
 
 namespace QV {
 
@@ -191,7 +189,8 @@ class QV_API EdgeQv : public ShapeQv {
   // without point for SetRange to place).
   bool PutCurve(Handle(Geom_Curve) & c, const double* range);
 
-  // The nested part XBRepEdge_QV comes first, written with the node interfaces.
+  // The slots of IBRepEdge_QV wait for the B-rep geometry work; each answers E_NOTIMPL.
+  IBRepEdge_QVStubs<EdgeQv> m_xBRepEdge_QV{this};
   VertexQv* m_ends[2] = {nullptr, nullptr};
   FaceQv* m_sides[2] = {nullptr, nullptr};
   bool m_endHoldsRef[2] = {false, false};

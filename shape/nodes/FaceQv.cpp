@@ -104,8 +104,6 @@ FaceQv::FaceQv(bool keepCreationReference) : ShapeQv(ShapeType_Face) {
   if (!keepCreationReference) RemoveRef();
 }
 
-FaceQv::FaceQv(IUnknown*) : ShapeQv(ShapeType_Face) { QV_NOT_BUILT(); }
-
 FaceQv::FaceQv(const FaceQv& other)
     : ShapeQv(other),
       m_wires(other.m_wires),
@@ -1000,13 +998,5 @@ bool FaceQv::IsVisible(BoxOriented& box) {
   }
   return false;
 }
-
-// ---- Written with the node interfaces and the finite-clone commands -----------------------------
-
-HRESULT FaceQv::QueryInterface(REFIID, void**) { QV_NOT_BUILT(); }
-FaceQv* FaceQv::GetInverse(IBRepFace_QV*) { QV_NOT_BUILT(); }
-const TopoDS_Face& FaceQv::Oc(IBRepFace_QV*) { QV_NOT_BUILT(); }
-bool FaceQv::CreateFiniteClone(Dictionary*) { QV_NOT_BUILT(); }
-bool FaceQv::AddNaturalWires(Dictionary*) { QV_NOT_BUILT(); }
 
 }  // namespace QV

@@ -22,12 +22,11 @@
 #include "host/basis/NPair.h"
 #include "host/planar/Range2D.h"
 #include "host/planar/XYRecord.h"
+#include "interfaces/IBRepFace_QV.h"
 #include "shape/nodes/ShapeQv.h"
 #include "shape/nodes/SurfaceQv.h"
 
 class CPtrList;
-struct IBRepFace_QV;
-struct IUnknown;
 
 namespace QV {
 
@@ -202,7 +201,8 @@ class QV_API FaceQv : public ShapeQv {
   bool CreateFiniteClone(Dictionary* dict);
   bool AddNaturalWires(Dictionary* dict);
 
-  // The nested part XBRepFace_QV comes first, written with the node interfaces.
+  // The slots of IBRepFace_QV wait for the B-rep geometry work; each answers E_NOTIMPL.
+  IBRepFace_QVStubs<FaceQv> m_xBRepFace_QV{this};
   std::vector<WireQv*> m_wires;
   WireIndexMapQv* m_wireIndexMap = nullptr;
   ShellQv* m_firstShell = nullptr;

@@ -47,7 +47,6 @@
 #include "shape/nodes/FaceQv.h"
 #include "shape/nodes/NodeLists.h"
 #include "shape/nodes/NodeShapeIndex.h"
-#include "shape/nodes/NotBuilt.h"
 #include "shape/nodes/ShapeNode.h"
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/SolidQv.h"
@@ -146,8 +145,6 @@ ShapeQv::~ShapeQv() {
   }
   m_shape.Nullify();
 }
-
-HRESULT ShapeQv::QueryInterface(REFIID, void**) { QV_NOT_BUILT(); }
 
 // ---- Virtual operations ------------------------------------------------------------------------
 
@@ -363,14 +360,6 @@ ShapeQv* ShapeQv::GetShapeQv(Entity* entity) {
   if (geometry->QueryInterface(IID_ImplPointer, &raw) != S_OK || !raw || !RefObj::IsLive(raw)) return nullptr;
   return dynamic_cast<ShapeQv*>(static_cast<RefObj*>(raw));
 }
-
-ShapeQv* ShapeQv::GetInverse(IBRepShape_QV*) { QV_NOT_BUILT(); }
-
-ShapeQv* ShapeQv::GetInverse(IObject_QV*) { QV_NOT_BUILT(); }
-
-const TopoDS_Shape& ShapeQv::Oc(IBRepShape_QV*) { QV_NOT_BUILT(); }
-
-void ShapeQv::AttachShape(IBRepShape_QV*, const TopoDS_Shape&) { QV_NOT_BUILT(); }
 
 void ShapeQv::AddUnique(std::vector<ShapeQv*>& v, ShapeQv* node) {
   if (std::find(v.begin(), v.end(), node) == v.end()) v.push_back(node);

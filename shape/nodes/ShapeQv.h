@@ -31,11 +31,11 @@
 #include "host/basis/ObjectQV.h"
 #include "host/basis/Updatable.h"
 #include "host/model/EDim.h"
+#include "interfaces/IBRepShape_QV.h"
+#include "interfaces/IObject_QV.h"
 #include "interfaces/ShapeType_QV.h"
 #include "platform/com/Export.h"
 
-struct IBRepShape_QV;
-struct IObject_QV;
 class TopoDS_TShape;
 
 namespace QV {
@@ -75,7 +75,9 @@ class QV_API ShapeQv : public ObjectQV, public ModifiableBasic {
   ShapeQv& operator=(const ShapeQv& other);
 
   // ---- Virtual operations in the shared order ------------------------------------------------
-  // 0: the node interfaces and the implementation pointer (written with the node interfaces).
+  // 0: IBRepShape_QV and IUnknown, IObject_QV, the implementation pointer, IGeometricObject_QV
+  // (a new view on the node), then the host's answer. The kinds answer their product interface,
+  // IUnknown and the implementation pointer first, then this.
   HRESULT QueryInterface(REFIID iid, void** out) override;
   // 1, 2: Release, AddRef (host).
   // 3: gives back the owned assembly, the appearance and the shape's handles, in that order.
@@ -149,10 +151,12 @@ class QV_API ShapeQv : public ObjectQV, public ModifiableBasic {
   static ShapeQv* Create(const TopoDS_Shape& shape, bool keep);
   // The root node of an entity whose geometry is a "BRep" geometry; null otherwise.
   static ShapeQv* GetShapeQv(Entity* entity);
-  // The node behind a node interface; no reference added; null for null or a foreign object.
+  // The node behind a node interface; no reference added; null for null or a foreign object (one
+  // that does not answer IBRepShape_QV with a node).
   static ShapeQv* GetInverse(IBRepShape_QV* p);
   static ShapeQv* GetInverse(IObject_QV* p);
-  // The shape of the node behind the interface, and setting it (AttachShape); nodes required.
+  // The shape of the node behind the interface, and setting it (AttachShape); a pointer that is
+  // no node raises Standard_NullObject.
   static const TopoDS_Shape& Oc(IBRepShape_QV* p);
   static void AttachShape(IBRepShape_QV* p, const TopoDS_Shape& shape);
   // Appends the node when it is not in the vector yet.
@@ -296,7 +300,37 @@ class QV_API ShapeQv : public ObjectQV, public ModifiableBasic {
   ShapeQv* GetSubShapeAt(const MultiIndex& path, int level);
   bool BuildMultiIndexMap(Dictionary* dict);
 
-  // The nested parts XBRepShape_QV and XObject_QV come first, written with the node interfaces.
+  struct XBRepShape_QV : IBRepShape_QVStubs<ShapeQv> {
+    using IBRepShape_QVStubs::IBRepShape_QVStubs;
+    HRESULT GetType(int* out) override;
+    HRESULT GetLocation(IFrame** out) override;
+    HRESULT ListSubShapes(int type, IShapeArray_QV** out) override;
+    HRESULT ListAncestors(int type, IShapeArray_QV** out) override;
+    HRESULT IsPartner(IBRepShape_QV* other, VARIANT_BOOL* out) override;
+    HRESULT IsSame(IBRepShape_QV* other, VARIANT_BOOL* out) override;
+    HRESULT IsSameObject(IUnknown* other, VARIANT_BOOL* out) override;
+    HRESULT GetHash(int* out) override;
+    HRESULT GetTolerance(double* out) override;
+    HRESULT IsValid(VARIANT_BOOL* out) override;
+    HRESULT RemoveSubShape(IBRepShape_QV* sub) override;
+    HRESULT GetDimension(int* out) override;
+    HRESULT GetColor(float rgba[4]) override;
+    HRESULT SetColor(const float rgba[4]) override;
+    HRESULT GetAppearance(VARIANT_BOOL create, IUnknown** out) override;
+    HRESULT DetachAppearance() override;
+  };
+  struct XObject_QV : IObject_QVStubs<ShapeQv> {
+    using IObject_QVStubs::IObject_QVStubs;
+    HRESULT IsSame(IUnknown* other, VARIANT_BOOL* result) override;
+    HRESULT IsEqual(IUnknown* other, IDictionary_QV* params, int* result) override;
+    HRESULT GetHash(unsigned int* out) override;
+    HRESULT CopyFrom(IUnknown* other) override;
+    HRESULT Clone(IUnknown** out) override;
+    HRESULT Execute(const char* command, IDictionary_QV* dict, VARIANT_BOOL* handled) override;
+  };
+
+  XBRepShape_QV m_xBRepShape_QV{this};
+  XObject_QV m_xObject_QV{this};
   TopoDS_Shape m_shape;
   ShapeQv* m_assembly = nullptr;
   bool m_ownsAssembly = false;

@@ -25,7 +25,6 @@
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
 #include "shape/nodes/NodeLists.h"
-#include "shape/nodes/NotBuilt.h"
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/WireQv.h"
 
@@ -139,9 +138,6 @@ void ShellQv::Clear() {
 }
 
 TopoDS_Shell& ShellQv::ShellOc() { return TopoDS::Shell(Shape()); }
-
-HRESULT ShellQv::QueryInterface(REFIID, void**) { QV_NOT_BUILT(); }
-ShellQv* ShellQv::GetInverse(IBRepShell_QV*) { QV_NOT_BUILT(); }
 
 // ---- Node virtual operations -------------------------------------------------------------------
 

@@ -22,10 +22,9 @@
 #include <TopoDS_Vertex.hxx>
 
 #include "host/basis/ETri.h"
+#include "interfaces/IBRepShell_QV.h"
 #include "shape/nodes/NodeShapeIndex.h"
 #include "shape/nodes/ShapeQv.h"
-
-struct IBRepShell_QV;
 
 namespace QV {
 
@@ -110,7 +109,23 @@ class QV_API ShellQv : public ShapeQv {
   using ShapeQv::ListAncestors;
 
  private:
-  // The nested part XBRepShell_QV comes first, written with the node interfaces.
+  struct XBRepShell_QV : IBRepShell_QVStubs<ShellQv> {
+    using IBRepShell_QVStubs::IBRepShell_QVStubs;
+    HRESULT CreateVertex(double x, double y, double z, IUnknown** out) override;
+    HRESULT AddEdge(IUnknown* a, IUnknown* b, IUnknown** out) override;
+    HRESULT GetFaceCount(int* out) override;
+    HRESULT GetFace(int i, IUnknown** out) override;
+    HRESULT AddFace(IUnknown* face) override;
+    HRESULT CreateFace(IUnknown** out) override;
+    HRESULT RemoveFace(IUnknown* face) override;
+    HRESULT ListFaces(IUnknown** out) override;
+    HRESULT IsFaceReversed(int i, VARIANT_BOOL* out) override;
+    HRESULT SwapExternalSide() override;
+    HRESULT ListEdges(IUnknown** out) override;
+    HRESULT ListVertices(IUnknown** out) override;
+  };
+
+  XBRepShell_QV m_xBRepShell_QV{this};
   std::vector<FaceQv*> m_faces;
   std::vector<EdgeQv*> m_edges;
   std::vector<VertexQv*> m_vertices;

@@ -15,7 +15,6 @@
 #include "shape/convert/MatrOCCAdaptor.h"
 #include "shape/convert/ShapeAdaptor.h"
 #include "shape/nodes/NodeLists.h"
-#include "shape/nodes/NotBuilt.h"
 #include "shape/nodes/ShellQv.h"
 
 namespace QV {
@@ -48,8 +47,6 @@ void SolidQv::Clear() {
 int SolidQv::FindShell(const ShapeQv* shell) const { return shell ? FindNodeIndex(m_shells, shell) : -1; }
 
 const TopoDS_Solid& SolidQv::SolidOc() const { return TopoDS::Solid(Shape()); }
-
-HRESULT SolidQv::QueryInterface(REFIID, void**) { QV_NOT_BUILT(); }
 
 bool SolidQv::Execute(const char* command, Dictionary* dict) {
   const std::string c = command ? command : "";
@@ -188,9 +185,6 @@ void SolidQv::CopyAttributes(const TopoDS_Shape& shape) {
     m_shells[i]->CopyAttributes(ex.Current());
   }
 }
-
-const TopoDS_Solid& SolidQv::Oc(IBRepSolid_QV*) { QV_NOT_BUILT(); }
-SolidQv* SolidQv::GetInverse(IBRepSolid_QV*) { QV_NOT_BUILT(); }
 
 PointVsSurfaceLocation_QV SolidQv::GetPointLocation(const SMat& point, double tol) {
   if (IsNull()) return PointVsSurfaceLocation_Undetermined;

@@ -8,9 +8,9 @@
 #include <TopoDS_Solid.hxx>
 
 #include "host/model/PointVsSurfaceLocation_QV.h"
+#include "interfaces/IBRepShell_QV.h"
+#include "interfaces/IBRepSolid_QV.h"
 #include "shape/nodes/ShapeQv.h"
-
-struct IBRepSolid_QV;
 
 namespace QV {
 
@@ -66,7 +66,20 @@ class QV_API SolidQv : public ShapeQv {
   using ShapeQv::ListAncestors;
 
  private:
-  // The nested part XBRepSolid_QV comes first, written with the node interfaces.
+  struct XBRepSolid_QV : IBRepSolid_QVStubs<SolidQv> {
+    using IBRepSolid_QVStubs::IBRepSolid_QVStubs;
+    HRESULT GetOuterShell(VARIANT_BOOL create, IBRepShell_QV** out) override;
+    HRESULT SetOuterShell(IBRepShell_QV* shell) override;
+    HRESULT GetInnerShellCount(int* out) override;
+    HRESULT GetInnerShell(int i, IBRepShell_QV** out) override;
+    HRESULT AddInnerShell(IBRepShell_QV* shell) override;
+    HRESULT AddNewInnerShell(IBRepShell_QV** out) override;
+    HRESULT RemoveShell(IBRepShell_QV* shell) override;
+    // Slots 3 and 8: a new empty shell in the OCCT solid and its node, appended.
+    HRESULT HandOutNewShell(IBRepShell_QV** out);
+  };
+
+  XBRepSolid_QV m_xBRepSolid_QV{this};
   std::vector<ShellQv*> m_shells;
 };
 

@@ -13,7 +13,6 @@
 #include "shape/convert/MatrOCCAdaptor.h"
 #include "shape/convert/TopoDS_VertexAdaptor.h"
 #include "shape/nodes/FaceQv.h"
-#include "shape/nodes/NotBuilt.h"
 #include "shape/nodes/ShellQv.h"
 
 namespace QV {
@@ -29,8 +28,6 @@ VertexQv& VertexQv::operator=(const VertexQv& other) {
 }
 
 VertexQv::~VertexQv() { BeginDestruction(); }
-
-HRESULT VertexQv::QueryInterface(REFIID, void**) { QV_NOT_BUILT(); }
 
 bool VertexQv::Execute(const char* command, Dictionary* dict) {
   if (command && std::string(command) == "VertexToSmat") {
@@ -107,8 +104,5 @@ bool VertexQv::GetAverageNormal(SMat& out) {
 }
 
 const TopoDS_Vertex& VertexQv::VertexOc() const { return TopoDS::Vertex(Shape()); }
-
-const TopoDS_Vertex& VertexQv::Oc(IBRepVertex_QV*) { QV_NOT_BUILT(); }
-VertexQv* VertexQv::GetInverse(IBRepVertex_QV*) { QV_NOT_BUILT(); }
 
 }  // namespace QV

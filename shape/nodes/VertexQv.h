@@ -3,9 +3,8 @@
 // through the assembly shell's vertex list.
 #include <TopoDS_Vertex.hxx>
 
+#include "interfaces/IBRepVertex_QV.h"
 #include "shape/nodes/ShapeQv.h"
-
-struct IBRepVertex_QV;
 
 namespace QV {
 
@@ -62,7 +61,15 @@ class QV_API VertexQv : public ShapeQv {
   void SetAttributeCopyMark(bool on) { m_attributeCopyMark = on; }
 
  private:
-  // The nested part XBRepVertex_QV comes first, written with the node interfaces.
+  struct XBRepVertex_QV : IBRepVertex_QVStubs<VertexQv> {
+    using IBRepVertex_QVStubs::IBRepVertex_QVStubs;
+    HRESULT GetPoint(double* x, double* y, double* z) override;
+    HRESULT GetPointV(double xyz[3]) override;
+    HRESULT SetPoint(double x, double y, double z) override;
+    HRESULT SetPointV(const double xyz[3]) override;
+  };
+
+  XBRepVertex_QV m_xBRepVertex_QV{this};
   bool m_attributeCopyMark = false;
 };
 

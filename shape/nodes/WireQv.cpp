@@ -30,7 +30,6 @@
 #include "shape/nodes/FaceQv.h"
 #include "shape/nodes/NodeLists.h"
 #include "shape/nodes/NodeMap.h"
-#include "shape/nodes/NotBuilt.h"
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/Wire2dQv.h"
@@ -102,8 +101,6 @@ WireQv::WireQv(bool makeShape) : ShapeQv(ShapeType_Wire) {
   if (makeShape) MakeShape(TopAbs_WIRE);
 }
 
-WireQv::WireQv(IUnknown*) : ShapeQv(ShapeType_Wire) { QV_NOT_BUILT(); }
-
 WireQv::WireQv(const WireQv& other)
     : ShapeQv(other),
       m_vertices(other.m_vertices),
@@ -146,8 +143,6 @@ void WireQv::Clear() {
   m_edgeIndexMap = nullptr;
   SetModifiedNow();
 }
-
-HRESULT WireQv::QueryInterface(REFIID, void**) { QV_NOT_BUILT(); }
 
 // ---- Node virtual operations -------------------------------------------------------------------
 
@@ -442,9 +437,6 @@ const TopoDS_Wire& WireQv::WireOc2() const {
   if (m_splitLink && m_splitLink->from) return m_splitLink->from->WireOc();
   return WireOc();
 }
-
-const TopoDS_Wire& WireQv::Oc(IBRepWire_QV*) { QV_NOT_BUILT(); }
-WireQv* WireQv::GetInverse(IBRepWire_QV*) { QV_NOT_BUILT(); }
 
 TopoDS_Edge WireQv::GetThisWireEdgeCounterpart(int i) const {
   if (i >= 0 && i < GetEdgeCount() && !IsNull()) {

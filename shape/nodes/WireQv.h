@@ -18,10 +18,8 @@
 #include <TopoDS_Wire.hxx>
 
 #include "host/basis/ETri.h"
+#include "interfaces/IBRepWire_QV.h"
 #include "shape/nodes/ShapeQv.h"
-
-struct IBRepWire_QV;
-struct IUnknown;
 
 namespace QV {
 
@@ -156,7 +154,8 @@ class QV_API WireQv : public ShapeQv {
   // Gives a node without shape an empty OCCT wire and sets the wire's free flag for an edit.
   void PrepareOcWireForEdit();
 
-  // The nested part XBRepWire_QV comes first, written with the node interfaces.
+  // The slots of IBRepWire_QV wait for the B-rep geometry work; each answers E_NOTIMPL.
+  IBRepWire_QVStubs<WireQv> m_xBRepWire_QV{this};
   std::vector<VertexQv*> m_vertices;
   std::vector<EdgeQv*> m_edges;
   FaceQv* m_face = nullptr;

@@ -22,6 +22,7 @@
 
 #include "host/basis/RefObj.h"
 #include "platform/com/HandOut.h"
+#include "platform/com/ImplCast.h"
 
 namespace protocol {
 

@@ -2,11 +2,17 @@
 // interfaces it passes on.
 #include <gtest/gtest.h>
 
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+
 #include "interfaces/IBRepShape_QV.h"
+#include "interfaces/IBRepVertex_QV.h"
 #include "interfaces/IGeometricObject_QV.h"
 #include "objects/core/GeometricObjectOI.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/HandOut.h"
+#include "shape/nodes/SolidQv.h"
+#include "shape/nodes/VertexQv.h"
 
 namespace {
 
@@ -120,4 +126,75 @@ TEST(GeometricObjectOI_View, AnEmptyViewHoldsNothingAndClonesToAnEmptyOne) {
   EXPECT_EQ(got, nullptr);
   view.Reset();
   EXPECT_EQ(QV::RefObj::LiveCount(), live + 1);  // the view on the stack
+}
+
+namespace {
+
+// A node of a real shape, with the creation reference the test gives back.
+struct NodeOf {
+  explicit NodeOf(const TopoDS_Shape& s) : node(QV::ShapeQv::Create(s, nullptr, nullptr)) {}
+  ~NodeOf() { node->Release(); }
+  QV::ShapeQv* node;
+};
+
+TopoDS_Shape VertexAt(double x, double y, double z) { return BRepBuilderAPI_MakeVertex(gp_Pnt(x, y, z)).Vertex(); }
+
+}  // namespace
+
+TEST(GeometricObjectOI_Node, ANodeAnswersWithANewViewOnItself) {
+  NodeOf vertex(VertexAt(1, 2, 3));
+  const int32_t count = vertex.node->GetRefCount();
+  ComPtr<IGeometricObject_QV> view = QueryAs<IGeometricObject_QV>(vertex.node);
+  ComPtr<IGeometricObject_QV> second = QueryAs<IGeometricObject_QV>(vertex.node);
+  ASSERT_TRUE(view);
+  GeometricObjectOI* g = GeometricObjectOI::GetInverse(view.Get());
+  EXPECT_NE(g, GeometricObjectOI::GetInverse(second.Get()));
+  EXPECT_EQ(g->GetNode(), vertex.node);
+  EXPECT_EQ(g->GetShapeQv(), vertex.node);
+  EXPECT_EQ(vertex.node->GetRefCount(), count);  // borrowed
+  // The node's own interfaces through the view.
+  EXPECT_EQ(QueryAs<IBRepVertex_QV>(view.Get()).Get(), QueryAs<IBRepVertex_QV>(vertex.node).Get());
+
+  // The view gives the node a new shape through the node's Copy.
+  const TopoDS_Shape other = VertexAt(4, 5, 6);
+  g->AttachShape(other);
+  EXPECT_TRUE(vertex.node->IsSame(other));
+  GeometricObjectOI empty;
+  empty.AttachShape(other);
+  EXPECT_EQ(empty.GetShapeQv(), nullptr);
+}
+
+TEST(GeometricObjectOI_Node, ACloneOwnsTheCloneOfItsNode) {
+  NodeOf solid(BRepPrimAPI_MakeBox(10, 20, 30).Shape());
+  GeometricObjectOI view(solid.node);
+  GeometricObjectOI* clone = view.Clone();
+  ASSERT_NE(clone, nullptr);
+  QV::ShapeQv* cloned = clone->GetNode();
+  ASSERT_NE(cloned, nullptr);
+  EXPECT_NE(cloned, solid.node);
+  EXPECT_FALSE(cloned->IsPartner(solid.node));
+  EXPECT_EQ(cloned->GetRefCount(), 1);
+
+  // A client that reaches the cloned node through the clone and lets it go leaves it to the clone.
+  ComPtr<IGeometricObject_QV> held = HandOutAs<IGeometricObject_QV>(clone);
+  QueryAs<IBRepShape_QV>(held.Get()).Reset();
+  ASSERT_TRUE(QV::RefObj::IsLive(cloned));
+  EXPECT_EQ(cloned->GetRefCount(), 1);
+  {
+    // A copy of the clone holds the node too.
+    GeometricObjectOI copy(*clone);
+    EXPECT_EQ(copy.GetNode(), cloned);
+    EXPECT_EQ(cloned->GetRefCount(), 2);
+    GeometricObjectOI assigned;
+    assigned = *clone;
+    EXPECT_EQ(cloned->GetRefCount(), 3);
+    // A plain view on it borrows it again.
+    assigned.SetNode(cloned);
+    EXPECT_EQ(cloned->GetRefCount(), 2);
+  }
+  EXPECT_EQ(cloned->GetRefCount(), 1);
+  held.Reset();
+  EXPECT_FALSE(QV::RefObj::IsLive(cloned));
+  // The view on the model's node never counted it.
+  EXPECT_EQ(solid.node->GetRefCount(), 1);
 }

@@ -119,3 +119,23 @@ TEST(ObjOrientOccOI_Frame, HandsOutAFrameObjectThatOutlivesTheCompanion) {
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(IsIdentity(*f));
 }
+
+TEST(ObjOrientOccOI_Copy, HoldsTheOwnerAgainAndAFrameOfItsOwn) {
+  auto* surface = new QV::Geom_SurfaceOI(PlacedSphere());
+  ComPtr<IUVSurface_QV> held = HandOutAs<IUVSurface_QV>(surface);
+  const int64_t live = QV::RefObj::LiveCount();
+  {
+    ObjOrientOccOI source(surface);
+    source.Val().Translate(1, 2, 3);
+    ObjOrientOccOI copy(source);
+    EXPECT_EQ(copy.GetRefCount(), 0);
+    EXPECT_EQ(copy.GetOwner(), surface);
+    EXPECT_EQ(surface->GetRefCount(), 3);
+    EXPECT_NE(&copy.Val(), &source.Val());
+    EXPECT_TRUE(QV::Frame::IsSame(copy.Val(), source.Val(), 0));
+    copy.Val().Reset();
+    EXPECT_FALSE(IsIdentity(source.Val()));
+  }
+  EXPECT_EQ(surface->GetRefCount(), 1);
+  EXPECT_EQ(QV::RefObj::LiveCount(), live);
+}

@@ -1,15 +1,22 @@
 // The sphere value wrapper as the module makes it for a sphere request, and the surface wrapper it
 // turns into. Its QueryInterface order and counting are checked with every class in the protocol
 // table.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
+#include <Standard_ConstructionError.hxx>
+
+#include "interfaces/IRV_gp_Ax3.h"
 #include "interfaces/IRV_gp_Sphere.h"
 #include "interfaces/ISphere_QV.h"
+#include "objects/core/gp_Ax3OI.h"
 #include "objects/core/gp_SphereOI.h"
 #include "objects/geometry/Geom_SphereOI.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/HandOut.h"
 #include "shape/services/WrapperRegistry.h"
+#include "tests/objects/core/GpValues.h"
 
 namespace {
 
@@ -82,4 +89,51 @@ TEST(gp_SphereOI_Clone, HoldsACopyOfTheValue) {
   EXPECT_TRUE(copy->GetH().IsNull());  // the value is no OCCT geometry
   EXPECT_FALSE(copy->IsValid());
   delete clone;
+}
+
+TEST(gp_SphereOI_Mirror, MeasuresAndOcctsErrors) {
+  auto* oi = new gp_SphereOI;
+  ComPtr<IRV_gp_Sphere> s = HandOutAs<IRV_gp_Sphere>(oi);
+  const gp_Ax3 placed(gp_Pnt(1, 2, 3), gp_Dir(1, 0, 0), gp_Dir(0, 1, 0));
+  const ComPtr<IRV_gp_Ax3> system = gpv::Holding<IRV_gp_Ax3, QV::gp_Ax3OI>(placed);
+  EXPECT_EQ(s->Init(system.Get(), 2), S_OK);
+  double radius = 0, area = 0, volume = 0;
+  EXPECT_EQ(s->Radius(&radius), S_OK);
+  EXPECT_EQ(s->Area(&area), S_OK);
+  EXPECT_EQ(s->Volume(&volume), S_OK);
+  EXPECT_EQ(radius, 2);
+  EXPECT_DOUBLE_EQ(area, 16 * M_PI);
+  EXPECT_DOUBLE_EQ(volume, 32 * M_PI / 3);
+  EXPECT_TRUE(oi->Val().Location().IsEqual(placed.Location(), 0));
+  EXPECT_EQ(s->Radius(nullptr), S_OK);
+  EXPECT_EQ(s->Area(nullptr), S_OK);
+  EXPECT_EQ(s->Volume(nullptr), S_OK);
+  EXPECT_EQ(s->SetRadius(0), S_OK);  // a point is a sphere
+  EXPECT_EQ(s->SetRadius(3), S_OK);
+
+  EXPECT_THROW(s->SetRadius(-1), Standard_ConstructionError);
+  EXPECT_THROW(s->Init(system.Get(), -1), Standard_ConstructionError);
+  const gpv::BadArguments bad;
+  for (const gpv::BadArgument& b : bad.All()) {
+    SCOPED_TRACE(b.what);
+    EXPECT_EQ(s->Init(gpv::As<IRV_gp_Ax3>(b), 1), b.answer);
+  }
+  EXPECT_EQ(oi->Val().Radius(), 3);
+  EXPECT_TRUE(oi->Val().Location().IsEqual(placed.Location(), 0));
+}
+
+TEST(gp_SphereOI_Companion, TheCompanionIdentifierEndsInNoInterfaceAndLeavesTheSphere) {
+  auto* oi = new gp_SphereOI;
+  const gp_Ax3 placed(gp_Pnt(1, 2, 3), gp_Dir(0, 1, 0), gp_Dir(0, 0, 1));
+  oi->Val().SetPosition(placed);
+  ComPtr<IRV_gp_Sphere> s = HandOutAs<IRV_gp_Sphere>(oi);
+  const int64_t live = QV::RefObj::LiveCount();
+  void* got = reinterpret_cast<void*>(0x1);
+  EXPECT_EQ(s->QueryInterface(IID_IGpSphereCompanion, &got), E_NOINTERFACE);
+  EXPECT_EQ(got, nullptr);
+  EXPECT_EQ(QV::RefObj::LiveCount(), live);
+  EXPECT_EQ(oi->GetRefCount(), 1);
+  EXPECT_TRUE(oi->Val().Position().Location().IsEqual(placed.Location(), 0));
+  EXPECT_TRUE(oi->Val().Position().Direction().IsEqual(placed.Direction(), 0));
+  EXPECT_TRUE(oi->Val().Position().XDirection().IsEqual(placed.XDirection(), 0));
 }

@@ -2,12 +2,15 @@
 // layers above them, tried on real registered wrapper classes.
 #include <gtest/gtest.h>
 
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <Geom_Plane.hxx>
 
 #include "interfaces/IShapeArray_QV.h"
 #include "interfaces/IUVSurface_QV.h"
 #include "objects/geometry/Geom_SurfaceOI.h"
 #include "objects/topology/ShapeArrayOI.h"
+#include "objects/topology/TopoDS_ShapeOI.h"
+#include "shape/nodes/ShapeQv.h"
 #include "shape/services/WrapperRegistry.h"
 
 namespace {
@@ -26,6 +29,23 @@ TEST(WrapperRegistry_Make, RegisteredClassesAreMadeWithCountZero) {
   ComPtr<IUVSurface_QV> handed = HandOutAs<IUVSurface_QV>(s);
   ASSERT_TRUE(handed);
   EXPECT_EQ(s->GetRefCount(), 1);
+}
+
+TEST(WrapperRegistry_Make, AShapeWrapperTakesANodesShapeFromBelow) {
+  QV::ShapeQv* node = QV::ShapeQv::Create(BRepPrimAPI_MakeBox(1, 2, 3).Shape(), nullptr, nullptr);
+  ASSERT_NE(node, nullptr);
+  QV::TopoDS_ShapeOI* w = QV::NewWrapper<QV::TopoDS_ShapeOI>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->GetRefCount(), 0);
+  w->Val() = node->Shape();
+  ComPtr<IRV_TopoDS_Shape> handed = HandOutAs<IRV_TopoDS_Shape>(w);
+  node->Release();
+
+  // The wrapper shares the TShape and outlives the node tree.
+  ComPtr<IUnknown> keep;
+  QV::TopoDS_ShapeOI* found = QV::WrapperCast<QV::TopoDS_ShapeOI>(handed.Get(), IID_IRV_TopoDS_Shape, keep);
+  ASSERT_EQ(found, w);
+  EXPECT_EQ(found->Val().ShapeType(), TopAbs_SOLID);
 }
 
 TEST(WrapperRegistry_Make, UnknownNamesMakeNothing) {
