@@ -63,7 +63,9 @@ TEST(MeshAlgorBase, NormalsPointingAwayFromTheirFacesAreTurned) {
   EXPECT_TRUE(SMat::IsSame(origin->GetNormal(0), SMat(-1, -1, 1) * (1 / std::sqrt(3.0)), 1e-12));
   // The other corners already pointed out of the pyramid.
   for (QV::Simplex* s : mesh->ListSimplices()) {
-    if (s->GetVertex(0) != origin) EXPECT_DOUBLE_EQ(s->GetVertex(0)->GetNormal(0)[2], 1 / std::sqrt(3.0));
+    if (s->GetVertex(0) != origin) {
+      EXPECT_DOUBLE_EQ(s->GetVertex(0)->GetNormal(0)[2], 1 / std::sqrt(3.0));
+    }
   }
   mesh->Release();
 }
