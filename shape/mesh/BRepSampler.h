@@ -38,7 +38,7 @@ class QV_API BRepSampler : public CurveSampler {
   // The edge node's edge; false for a null node.
   static bool GetEdgeSampling(EdgeQv* edge, double deviation, CurveSampling* sampling);
   // Each edge of the wire (every occurrence); the edges' answers are not looked at. False
-  // without sampling. A member that is no edge raises Standard_TypeMismatch ("TopoDS::Edge").
+  // without sampling.
   static bool GetWireSampling(const TopoDS_Wire& wire, double deviation, CurveSampling* sampling);
   // A new strip of the edge's points (without the edge's location). False, adding no strip, for
   // a null sampling or a deviation not above 1e-10; false with the strip left empty for an edge

@@ -159,6 +159,16 @@ TEST(OccTriangulator, EveryTriangulatedFaceOfEveryDataFileIsAPatchOfTheFileArea)
     }
     EXPECT_EQ(surface->GetPatchCount(), triangulated);
     EXPECT_NEAR(meshed, exact, 0.01 * exact);
+
+    // The wireframe: a strip per edge occurrence, then the isolines of the closed faces.
+    int edges = 0, closed = 0;
+    for (TopExp_Explorer it(file.shape, TopAbs_EDGE); it.More(); it.Next()) ++edges;
+    for (FaceQv* face : faces) closed += face->IsClosed(QV::ETri_Undetermined) ? 1 : 0;
+    Entity* wireframe = t.CreateWireframe(QV::Frame());
+    ASSERT_NE(wireframe, nullptr);
+    const int strips = static_cast<QV::SegmentStripGeometry*>(wireframe->GetGeometry())->GetStripCount();
+    EXPECT_GE(strips, edges + (closed > 0 ? 1 : 0));
+    wireframe->Release();
   }
 }
 
