@@ -109,6 +109,9 @@ BRepGeometry::~BRepGeometry() {
 void BRepGeometry::ReplaceRoot(ShapeQv* node) {
   ShapeQv* old = m_root;
   m_root = node;
+  // The cached box and the initialised flag belonged to the old root; attaching without a stamp
+  // must not leave them standing.
+  if (node != old) Reset();
   if (old) old->Release();
 }
 
@@ -202,7 +205,7 @@ Geometry* BRepGeometry::SetType(std::string& type, bool flag, Dictionary* params
       d.SetBool("NoCaching", true);
       std::string mesh = "Mesh";
       Geometry* answer = tw.g->SetType(mesh, flag, &d);
-      static_cast<SurfaceBase*>(tw.g)->DetachSharedMesh();
+      if (auto* surface = dynamic_cast<SurfaceBase*>(tw.g)) surface->DetachSharedMesh();
       return answer;
     } catch (...) {
       return MeshDirectly();

@@ -193,7 +193,8 @@ class QV_API BRepGeometry : public Geometry {
 
   // Runs by every constructor: type name "BRep", label index -1, no tag, document or pending map.
   void Construct();
-  // The root becomes `node`, whose reference the geometry takes over; the previous one is given back.
+  // The root becomes `node`, whose reference the geometry takes over; the previous one is given
+  // back. A new root clears the box cache and the initialised flag.
   void ReplaceRoot(ShapeQv* node);
   // A new mesh geometry whose mesh the shape is meshed into directly (the fallback of "Mesh").
   MeshGeometry* MeshDirectly();

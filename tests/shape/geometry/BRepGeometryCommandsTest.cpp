@@ -12,6 +12,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -31,6 +32,7 @@
 #include "shape/nodes/CompoundQv.h"
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
+#include "shape/nodes/ShellQv.h"
 #include "shape/nodes/WireQv.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
 
@@ -137,6 +139,69 @@ TEST(BRepGeometry_Commands, IntersectionOfCurvesAndPoints) {
   EXPECT_TRUE(d.GetBool("HaveIntersection"));
   wire->Release();
   vertex->Release();
+}
+
+TEST(BRepGeometry_Commands, AnEdgeHitRecordsTheNearestPairOfParameters) {
+  // A ray across a circle's rim: one extremum where it passes the rim, another opposite.
+  const Handle(Geom_Curve) circle = new Geom_Circle(gp_Ax2(), 5.0);
+  Entity* e = BRepEntity(BRepBuilderAPI_MakeEdge(circle).Edge());
+  Frame frame;
+  Ray ray(SMat(5, 0, -7), SMat(0, 0, 1));
+  CPtrList infos;
+  LocalDict d;
+  d.SetPointer("Ray", &ray);
+  d.SetPointer("Frame", &frame);
+  d.SetPointer("listInfos", &infos);
+  ASSERT_TRUE(BRepOf(e)->Execute("Intersection", &d));
+  ASSERT_EQ(infos.GetCount(), 1);
+  auto* hit = static_cast<SimplIntersInfoEx*>(infos.GetHead());
+  EXPECT_NEAR(hit->t, 7.0, 1e-7);
+  EXPECT_NEAR(circle->Value(hit->u).Distance(gp_Pnt(5, 0, 0)), 0.0, 1e-7) << "u of the rim point, not the opposite";
+  FreeRecords(infos);
+  e->Release();
+}
+
+TEST(BRepGeometry_Commands, PresentationEntityOfOffsetFacesAndDefaultAppearances) {
+  Entity* e = BRepEntity(Box10x20x30());
+  std::vector<FaceQv*> faces;
+  BRepOf(e)->GetShapeQv()->ListFaces(faces);
+  CPtrList list;
+  list.AddTail(faces[0]);
+  LocalDict d;
+  d.SetInt("SelectionType", 2);
+  d.SetPointer("FaceList", &list);
+  d.SetDouble("Offset", 2.0);
+  ASSERT_TRUE(BRepOf(e)->Execute("CreatePresentationEntity", &d));
+  EXPECT_FALSE(d.Has("Entity")) << "only selection type 3";
+  d.SetInt("SelectionType", 3);
+  ASSERT_TRUE(BRepOf(e)->Execute("CreatePresentationEntity", &d));
+  auto* made = static_cast<Entity*>(d.GetPointer("Entity"));
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetRefCount(), 1);  // the caller's
+  auto* compound = dynamic_cast<CompoundQv*>(BRepOf(made)->GetShapeQv());
+  ASSERT_NE(compound, nullptr);
+  ASSERT_EQ(compound->GetShapeCount(), 1);
+  Box moved, original;
+  compound->GetFirstShape()->GetDims(moved);
+  faces[0]->GetDims(original);
+  EXPECT_NEAR(std::fabs(moved.GetLower(0) - original.GetLower(0)), 2.0, 1e-6);  // face 0 is x = 0
+  made->Release();
+  e->Release();
+
+  // Default appearances for the dimensions among a compound's members: a face and an edge.
+  BRep_Builder b;
+  TopoDS_Compound mixed;
+  b.MakeCompound(mixed);
+  b.Add(mixed, InfinitePlaneFace());
+  b.Add(mixed, BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)).Edge());
+  Entity* m = BRepEntity(mixed);
+  LocalDict a;
+  a.SetPointer("Entity", m);
+  ASSERT_TRUE(BRepOf(m)->Execute("CreateDefaultAppearence", &a));
+  EXPECT_EQ(m->GetAppearance(0), nullptr);
+  EXPECT_NE(m->GetAppearance(1), nullptr);
+  EXPECT_NE(m->GetAppearance(2), nullptr);
+  m->Release();
 }
 
 TEST(BRepGeometry_Commands, MissingOrMistypedKeysAnswerAsTheirRowsSay) {

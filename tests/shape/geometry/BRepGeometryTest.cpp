@@ -11,6 +11,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Poly_Triangulation.hxx>
+#include <Standard_NotImplemented.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -107,6 +108,13 @@ TEST(BRepGeometry, BoxEntityAnswersDimensionBoxAndPointLocation) {
   }
   EXPECT_EQ(g->GetPointLocation(SMat(5, 10, 15), 1e-6), 2);  // inside
   EXPECT_EQ(g->GetPointLocation(SMat(20, 0, 0), 1e-6), 3);   // outside
+
+  // A root attached without a stamp gets its own box, not the cached one of the old root.
+  BRepGeometry other(BRepPrimAPI_MakeBox(1.0, 2.0, 3.0).Shape());
+  other.SetByVal(true);
+  g->AttachShape(other.GetShapeQv());
+  g->GetDims(b);
+  EXPECT_NEAR(b.GetUpper(2), 3.0, 1e-9);
   e->Release();
 }
 
@@ -165,6 +173,33 @@ TEST(BRepGeometry, SixFailedConversionsThrowCantMeshAndLeaveNothing) {
   }
   SurfaceTwAssembler::FailNextAssemblies(0);
   EXPECT_EQ(RefObj::LiveCount(), live);  // the host geometry of the tries went
+}
+
+TEST(BRepGeometry, ABRepEntityGivesItsMeshToTheHost) {
+  Entity* e = BRepEntity(Box10x20x30());
+  Mesh* mesh = MeshGeometry::GetMesh(e);
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_NEAR(MeshArea(mesh), 2200.0, 1e-6);
+  MeshGeometry::ClearMeshCache();
+  e->Release();
+}
+
+TEST(BRepGeometry, AfterSixFailedConversionsTheShapeIsMeshedDirectly) {
+  BRepGeometry g(Box10x20x30());
+  g.SetByVal(true);
+  SurfaceTwAssembler::FailNextAssemblies(6);
+  std::string mesh = "Mesh";
+  Geometry* made = nullptr;
+  try {
+    made = g.SetType(mesh, false, nullptr);
+  } catch (const Standard_NotImplemented& e) {
+    SurfaceTwAssembler::FailNextAssemblies(0);
+    GTEST_SKIP() << "needs " << e.GetMessageString();
+  }
+  auto* mg = dynamic_cast<MeshGeometry*>(made);
+  ASSERT_NE(mg, nullptr);
+  EXPECT_NEAR(MeshArea(mg->GetMesh()), 2200.0, 1e-6);
+  made->Release();
 }
 
 TEST(BRepGeometry, CopyFromPointsAndStripsMakesCompounds) {
