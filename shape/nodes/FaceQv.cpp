@@ -183,7 +183,7 @@ bool FaceQv::RemoveSubShape(ShapeQv* sub) {
   const int i = FindWire(wire);
   if (i < 0) return false;
   // The face's reference on the wire is kept, as the other kinds' removals keep theirs.
-  m_wires.erase(m_wires.begin() + i);
+  ForgetAt(m_wires, size_t(i));
   return ShapeQv::RemoveSubShape(sub);
 }
 
@@ -428,7 +428,7 @@ WireQv* FaceQv::CreateWire() {
 bool FaceQv::RemoveWire(WireQv* wire) {
   const int i = FindWire(wire);
   if (i < 0) return false;
-  m_wires.erase(m_wires.begin() + i);
+  ForgetAt(m_wires, size_t(i));
   SetModifiedNow();
   return true;
 }
@@ -608,7 +608,7 @@ void FaceQv::RemoveSeamEdges() {
       ++i;
     } else {
       // The wire kept no edge; the face's reference on it stays with it.
-      m_wires.erase(m_wires.begin() + std::ptrdiff_t(i));
+      ForgetAt(m_wires, i);
       removed = changed = true;
     }
   }

@@ -258,6 +258,7 @@ TEST(EdgeQv_EndSlots, ASlotGivesBackOnlyAReferenceItHolds) {
   e->ReplaceVertex(x.get(), y.get());
   EXPECT_EQ(e->GetVertex(1), y.get());
   EXPECT_EQ(x->GetRefCount(), 2) << "ReplaceVertex gives back nothing";
+  x->MarkKept();  // the slot's reference on x is never given back
   EXPECT_FALSE(e->EndHoldsReference(1));
   e->Reverse(false);
   EXPECT_FALSE(e->EndHoldsReference(0)) << "the marks travel with the slots";
@@ -285,6 +286,7 @@ TEST(EdgeQv_SetEnd, OnAReversedEdgeEndZeroStaysTheStoredForwardVertex) {
   const int32_t old0Count = old0->GetRefCount();
   Held<VertexQv> w(NewVertex(0, 0, 0));
   e->SetEnd(0, w.get());
+  w->MarkKept();  // the slot's reference is never given back
   EXPECT_EQ(e->GetVertex(0), w.get());
   EXPECT_TRUE(Stored(e->EdgeOc(), 0).IsSame(w->Shape())) << "the new vertex is stored FORWARD";
   EXPECT_TRUE(Stored(e->EdgeOc(), 1).IsSame(old1->Shape())) << "end 1's OCCT vertex stays";
@@ -308,6 +310,9 @@ TEST(EdgeQv_SetEnd, OnAReversedEdgeEndZeroStaysTheStoredForwardVertex) {
 TEST(EdgeQv_SetEnd, AnEdgeFromTwoVertexNodesGetsItsLine) {
   Held<VertexQv> a(NewVertex(1, 2, 3));
   Held<VertexQv> b(NewVertex(4, 6, 3));
+  // The edges' end slots take references that they never give back.
+  a->MarkKept();
+  b->MarkKept();
   Held<EdgeQv> e(new EdgeQv(a.get(), b.get()));
   ASSERT_FALSE(e->IsNull());
   EXPECT_TRUE(Stored(e->EdgeOc(), 0).IsSame(a->Shape()));
@@ -323,6 +328,7 @@ TEST(EdgeQv_SetEnd, AnEdgeFromTwoVertexNodesGetsItsLine) {
   EXPECT_TRUE(BRepCheck_Analyzer(e->Shape()).IsValid());
 
   Held<VertexQv> c(NewVertex(1, 2, 3));
+  c->MarkKept();
   Held<EdgeQv> point(new EdgeQv(a.get(), c.get()));
   point->Init(nullptr);
   EXPECT_FALSE(point->Is3DCurve()) << "no direction between coinciding vertices";
@@ -1216,6 +1222,7 @@ TEST(EdgeQv_Copy, ACopyHoldsNoEndReference) {
     EXPECT_FALSE(copy->EndHoldsReference(0));
     Held<VertexQv> w(NewVertex(0, 0, 0));
     copy->SetEnd(0, w.get());
+    w->MarkKept();  // the slot's reference is never given back
   }
   EXPECT_EQ(v0->GetRefCount(), count) << "the copy gave back nothing it did not take";
 }
