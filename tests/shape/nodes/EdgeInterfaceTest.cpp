@@ -249,6 +249,8 @@ TEST(EdgeQv_Interface, EndsAndSidesOfABoxEdge) {
   // SetVertex puts another vertex node at an end, in the node and in the OCCT edge.
   Held<VertexQv> fresh(new VertexQv);
   fresh->Set(10, 0, 0);
+  // The end slot never gives its reference back.
+  fresh->MarkKept();
   ASSERT_EQ(iface->SetVertex(1, Iface<IBRepVertex_QV>(fresh.get()).Get()), S_OK);
   EXPECT_EQ(edge->GetVertex(1), fresh.get());
   EXPECT_EQ(edge->FindVertex(fresh->Shape()), 1);

@@ -39,10 +39,12 @@ SMat PointOf(const VertexQv* v) {
   return SMat(p.X(), p.Y(), p.Z());
 }
 
-// A new vertex node at the point (the caller's reference).
+// A new vertex node at the point (the caller's reference). Each one goes to an edge's end slot,
+// which never gives its reference back: the node is marked as kept for the leak checker.
 VertexQv* VertexAt(double x, double y, double z) {
   auto* v = new VertexQv;
   v->Set(x, y, z);
+  v->MarkKept();
   return v;
 }
 
