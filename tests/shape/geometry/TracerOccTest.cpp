@@ -30,6 +30,7 @@
 #include "host/planar/StyleBase.h"
 #include "shape/geometry/BRepGeometry.h"
 #include "shape/geometry/TracerOcc.h"
+#include "tests/shape/convert/OcctDataFiles.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
 
 using namespace QV;
@@ -92,6 +93,31 @@ TEST_F(TracerOcc_Dumps, TheDumpOfABoxIsASolidWithOneShellOfSixFaces) {
     EXPECT_FALSE(BRep_Tool::Triangulation(TopoDS::Face(faces.Current()), l).IsNull());
   }
   EXPECT_EQ(dump.entity->GetModel(), nullptr);
+}
+
+TEST_F(TracerOcc_Dumps, EverySolidOfARealFileDumpsEachOfItsFaces) {
+  const TopoDS_Shape shape = qvtest::ReadDataFile(std::string(QV_OCCT_DATA_DIR) + "/occ/bottle.brep");
+  ASSERT_FALSE(shape.IsNull());
+  int solids = 0;
+  for (TopExp_Explorer s(shape, TopAbs_SOLID); s.More(); s.Next(), ++solids) {
+    Dump dump(TracerOcc::CreateDump(TopoDS::Solid(s.Current())));
+    ASSERT_TRUE(dump.entity);
+    int shell = 0;
+    for (TopExp_Explorer sh(s.Current(), TopAbs_SHELL); sh.More(); sh.Next(), ++shell) {
+      ASSERT_LT(shell, dump.entity->GetChildCount());
+      Entity* shellDump = dump.entity->GetChild(shell);
+      int faces = 0;
+      for (TopExp_Explorer f(sh.Current(), TopAbs_FACE); f.More(); f.Next(), ++faces) {
+        ASSERT_LT(faces, shellDump->GetChildCount());
+        auto* g = dynamic_cast<BRepGeometry*>(shellDump->GetChild(faces)->GetGeometry());
+        ASSERT_TRUE(g && g->GetShapeQv());
+        EXPECT_TRUE(g->GetShapeQv()->Shape().IsSame(f.Current()));
+      }
+      EXPECT_EQ(shellDump->GetChildCount(), faces);
+    }
+    EXPECT_EQ(dump.entity->GetChildCount(), shell);
+  }
+  EXPECT_GT(solids, 0);
 }
 
 TEST_F(TracerOcc_Dumps, TheCurveDumpHoldsThirtyPointsOverTheRange) {
