@@ -170,8 +170,6 @@ bool FaceQv::Is(const char* keyword, Dictionary*) {
 void FaceQv::CopyAttributesTo(TopoDS_Shape& shape) { shape = Shape(); }
 
 // Faces make no debug dump of their own yet (the base's null).
-Entity* FaceQv::CreateDump() { return ShapeQv::CreateDump(); }
-
 bool FaceQv::IsEmpty() const {
   if (!m_wires.empty()) return false;
   return IsNull() || !IsSurface();

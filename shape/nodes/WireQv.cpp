@@ -185,8 +185,6 @@ bool WireQv::Execute(const char* command, Dictionary* dict) {
   return ShapeQv::Execute(command, dict);
 }
 
-Entity* WireQv::CreateDump() { return nullptr; }
-
 bool WireQv::IsEmpty() const { return m_edges.empty(); }
 
 bool WireQv::RemoveSubShape(ShapeQv* sub) {
