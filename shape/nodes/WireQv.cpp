@@ -831,20 +831,28 @@ bool WireQv::RemoveSeamEdges(std::vector<WireQv*>& newWires) {
     UpdateVertexList();
   }
   if (!split) {
-    // An end vertex left without edges is an apex where the face is not smooth: it becomes a
+    const auto unused = [this](VertexQv* v) {
+      return std::none_of(m_edges.begin(), m_edges.end(), [v](EdgeQv* e) { return e->FindVertex(v) >= 0; });
+    };
+    // The last vertex left without edges is an apex where the face is not smooth: it becomes a
     // wire of its own.
-    for (auto it = m_vertices.rbegin(); it != m_vertices.rend(); ++it) {
-      VertexQv* v = *it;
-      const bool used = std::any_of(m_edges.begin(), m_edges.end(), [v](EdgeQv* e) { return e->FindVertex(v) >= 0; });
-      if (used) continue;
-      if (!m_face || !m_face->IsSmoothSurfaceAt(v)) {
-        auto* apex = new WireQv;  // its creation reference goes to the caller with newWires
-        apex->CopyShapeQv(*this);
-        apex->m_vertices.push_back(v);  // the vertex's reference moves with it
-        m_vertices.erase(std::next(it).base());
-        newWires.push_back(apex);
+    const auto last = std::find_if(m_vertices.rbegin(), m_vertices.rend(), unused);
+    if (last != m_vertices.rend() && (!m_face || !m_face->IsSmoothSurfaceAt(*last))) {
+      auto* apex = new WireQv;  // its creation reference goes to the caller with newWires
+      apex->CopyShapeQv(*this);
+      apex->m_vertices.push_back(*last);  // the vertex's reference moves with it
+      m_vertices.erase(std::next(last).base());
+      newWires.push_back(apex);
+    }
+    // Any other vertex that only seams reached (the second pole of a face through both) leaves
+    // the list, which then holds the starts of the remaining edges in wire order.
+    for (auto it = m_vertices.begin(); it != m_vertices.end();) {
+      if (!unused(*it)) {
+        ++it;
+        continue;
       }
-      break;
+      (*it)->Release();
+      it = m_vertices.erase(it);
     }
   }
   SetModifiedNow();
