@@ -379,7 +379,16 @@ void WireQv::CopyAttributes(const TopoDS_Shape& shape) {
   const TopoDS_Wire& wire = TopoDS::Wire(shape);
   SetShape(wire);
   if (GetEntity()) AttachEntity(GetEntity());
-  if (IsApex()) return;
+  if (IsApex()) {
+    // No edge node reaches the apex vertex: it takes its vertex of the wire itself.
+    VertexQv* apex = m_vertices.front();
+    for (TopExp_Explorer ex(wire, TopAbs_VERTEX); ex.More(); ex.Next())
+      if (apex->IsPartner(ex.Current())) {
+        apex->CopyAttributes(ex.Current());
+        break;
+      }
+    return;
+  }
   int k = 0;
   for (TopExp_Explorer ex(wire, TopAbs_EDGE); ex.More(); ex.Next(), ++k) {
     const TopoDS_Edge& edge = TopoDS::Edge(ex.Current());

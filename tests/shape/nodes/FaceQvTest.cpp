@@ -1158,6 +1158,12 @@ TEST(FaceQv_Seams, SeamsTakenOutOfPrimitiveFaces) {
     face->SetLocation(moved);
     EXPECT_FALSE(face->Shape().Location().IsIdentity()) << r.name;
     EXPECT_TRUE(face->IsValid()) << r.name;
+    if (r.apex) {
+      TopTools_IndexedMapOfShape vertices;
+      TopExp::MapShapes(face->Shape(), TopAbs_VERTEX, vertices);
+      EXPECT_TRUE(vertices.Contains(face->GetWire(r.wires - 1)->GetVertex(0)->Shape()))
+          << r.name << ": the apex, placed";
+    }
   }
 }
 
