@@ -377,6 +377,7 @@ void WireQv::Copy(const TopoDS_Shape& shape, ShapeQv* parent) {
 
 void WireQv::CopyAttributes(const TopoDS_Shape& shape) {
   const TopoDS_Wire& wire = TopoDS::Wire(shape);
+  const TopoDS_Shape old = Shape();
   SetShape(wire);
   if (GetEntity()) AttachEntity(GetEntity());
   if (IsApex()) {
@@ -389,6 +390,12 @@ void WireQv::CopyAttributes(const TopoDS_Shape& shape) {
       }
     return;
   }
+  // The same OCCT wire in a new placement lists its edges in the same order: the old wire walked
+  // alongside names the node of each edge by its old shape (or by its new one, where another wire
+  // of the node has placed it already), also where the wire uses one TShape twice (an edge and a
+  // placed copy of it), which the TShape alone would give to one node.
+  TopExp_Explorer previous;
+  if (old.TShape() == wire.TShape()) previous.Init(old, TopAbs_EDGE);
   int k = 0;
   for (TopExp_Explorer ex(wire, TopAbs_EDGE); ex.More(); ex.Next(), ++k) {
     const TopoDS_Edge& edge = TopoDS::Edge(ex.Current());
@@ -397,8 +404,11 @@ void WireQv::CopyAttributes(const TopoDS_Shape& shape) {
       const auto it = m_edgeIndexMap->find(int16_t(k));
       if (it != m_edgeIndexMap->end()) node = it->second;
     } else {
-      node = FindEdge2(edge, true);
+      if (previous.More()) node = FindEdge2(TopoDS::Edge(previous.Current()), false);
+      if (!node) node = FindEdge2(edge, false);
+      if (!node) node = FindEdge2(edge, true);
     }
+    if (previous.More()) previous.Next();
     if (node) node->CopyAttributes(edge);
   }
 }

@@ -1193,6 +1193,40 @@ TEST(FaceQv_Seams, FacesOfFilesAreValidAsOcctFindsThem) {
   }
 }
 
+TEST(FaceQv_DataFiles, APlacementMovesEveryNodeOfTheTree) {
+  // Every face, wire, edge and vertex node of a placed tree (apex wires with their vertex) holds
+  // the shape it held, moved by the placement: split wires, apex wires and wires that use one
+  // edge twice in two places (files that instance their geometry) included.
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(1, 2, 3));
+  Frame moved;
+  moved.SetOrigin(SMat(1, 2, 3));
+  for (const qvtest::DataFile& file : qvtest::ReadableDataFiles(true)) {
+    if (!file.shape.Location().IsIdentity()) continue;  // a placement replaces the root's own
+    SCOPED_TRACE(file.name);
+    qvtest::Held<> root(ShapeQv::Create(file.shape, nullptr, nullptr));
+    std::vector<ShapeQv*> nodes;
+    root->ListSubShapes(ShapeType_All, nodes);
+    for (ShapeQv* n : std::vector<ShapeQv*>(nodes))
+      if (auto* w = dynamic_cast<WireQv*>(n))
+        if (w->IsApex()) nodes.push_back(w->GetVertex(0));
+    std::vector<TopoDS_Shape> before;
+    for (const ShapeQv* n : nodes) before.push_back(n->Shape());
+    root->SetLocation(moved);
+    int wrong = 0;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      const TopoDS_Shape& now = nodes[i]->Shape();
+      const gp_Trsf want = shift * before[i].Location().Transformation();
+      const gp_Trsf got = now.Location().Transformation();
+      bool same = now.TShape() == before[i].TShape();
+      for (int r = 1; r <= 3 && same; ++r)
+        for (int c = 1; c <= 4 && same; ++c) same = std::fabs(want.Value(r, c) - got.Value(r, c)) < 1e-9;
+      wrong += same ? 0 : 1;
+    }
+    EXPECT_EQ(wrong, 0) << "of " << nodes.size() << " nodes";
+  }
+}
+
 TEST(FaceQv_Seams, WiresOfTheNaturalSeamLeaveTheFace) {
   // A natural restriction of a cylinder bounded by two separate copies of its seam line.
   const Handle(Geom_Surface) surface = Cylinder();
