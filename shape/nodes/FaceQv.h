@@ -171,8 +171,9 @@ class QV_API FaceQv : public ShapeQv {
   // the face.
   QV2D GetVertexUV(VertexQv* v) const;
   void GetVertexNormal(VertexQv* v, SMat& out) const;
-  // The edge's p-curve on the face at a ratio of its range, or at a parameter; (0, 0) for null;
-  // Standard_NoSuchObject when the edge has no p-curve on the face.
+  // The edge's p-curve on the face at a ratio of its range taken in the edge's direction (a
+  // reversed edge runs it backwards), or at the p-curve's own parameter, which the edge's 3D curve
+  // shares; (0, 0) for null; Standard_NoSuchObject when the edge has no p-curve on the face.
   QV2D GetEdgeUV(EdgeQv* e, double ratio) const;
   QV2D GetEdgeUVparam(EdgeQv* e, double t) const;
   bool GetEdgeNormalRatio(EdgeQv* e, double ratio, Ray& out) const;
