@@ -1,6 +1,8 @@
 // The model layer: construction and binding, adding shapes, file load and listings.
 #include "module/model/ModelRV.h"
 
+#include <algorithm>
+
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <TNaming_Builder.hxx>
 #include <TopTools_HSequenceOfShape.hxx>
@@ -101,9 +103,12 @@ ModelRV& ModelRV::operator=(const ModelRV& other) {
 
 ModelRV::~ModelRV() {
   LeaveModel();
+  // Every bridge that holds this layer forgets it first, so that none releases it again.
+  std::vector<ContextAdaptor*> holders;
+  holders.swap(m_holders);
+  for (ContextAdaptor* holder : holders) holder->OnLayerGone(this);
   if (ContextAdaptor* context = m_context) {
     m_context = nullptr;
-    // The context forgets this layer first, so that its destruction does not release it again.
     context->OnLayerGone(this);
     if (m_ownsContext) delete context;
   }
@@ -151,8 +156,15 @@ void ModelRV::AttachContext(ContextAdaptor* context) {
   m_ownsContext = false;
 }
 
+void ModelRV::OnContextBound(ContextAdaptor* context) {
+  if (context && std::find(m_holders.begin(), m_holders.end(), context) == m_holders.end())
+    m_holders.push_back(context);
+}
+
 void ModelRV::OnContextGone(ContextAdaptor* context) {
-  if (!context || context != m_context) return;
+  if (!context) return;
+  m_holders.erase(std::remove(m_holders.begin(), m_holders.end(), context), m_holders.end());
+  if (context != m_context) return;
   m_context = nullptr;
   m_ownsContext = false;
 }
