@@ -47,7 +47,8 @@ class QV_API ModelRV : public ObjectEx {
   explicit ModelRV(ContextAdaptor* context);
   // Attach(model); no context.
   explicit ModelRV(Model* model);
-  // Attach(model), then a new ContextAdaptor(model, documentAdaptor) attached and owned.
+  // Attach(model), then a new ContextAdaptor(model, documentAdaptor) attached and owned. That
+  // context makes a layer of its own, which becomes the model's layer in place of this one.
   ModelRV(Model* model, DocumentAdaptorRV* documentAdaptor);
   // The ObjectEx members, the context and the registered flag; a copy never owns the context.
   ModelRV(const ModelRV& other);
@@ -58,7 +59,8 @@ class QV_API ModelRV : public ObjectEx {
 
   // The context null, the registered flag false.
   void Construct();
-  // Becomes the model's layer (nothing when already its owner), then Init.
+  // Becomes the model's layer (nothing when already its owner), then Init. The layer leaves a
+  // former model first, and a layer the model had leaves it (LeaveModel).
   void Attach(Model* model);
   // Registers the change listener with the owner (mask 3), once.
   void Init();
@@ -149,12 +151,22 @@ class QV_API ModelRV : public ObjectEx {
     // a null entity. 0.
     HRESULT Notify(ModelNotice* notice) override;
   };
+  // Slots 0 to 2 go to the owner model, so that a client holding the interface holds the model;
+  // a layer without a model answers them itself.
   struct XRV_Model : IRV_ModelStubs<ModelRV> {
     using IRV_ModelStubs::IRV_ModelStubs;
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    ULONG AddRef() override;
+    ULONG Release() override;
     HRESULT AddShape(IUnknown* shape, IUnknown** out) override;
     HRESULT AddGeometry(IUnknown* geometry, IUnknown** out) override;
     HRESULT Reserved5() override;
   };
+
+  // Unregisters from the owner, detaches from it when still its layer, and forgets it: a layer
+  // that another one has replaced as the model's layer is never ended by the model, so it must
+  // not reach the model later.
+  void LeaveModel();
 
   XNotify m_xNotify{this};
   XRV_Model m_xRV_Model{this};
