@@ -1,5 +1,7 @@
 #include "module/core/DynaModuleRVApp.h"
 
+#include <sstream>
+
 #include <PCDM_ReaderStatus.hxx>
 #include <PCDM_StoreStatus.hxx>
 #include <StdDrivers.hxx>
@@ -24,19 +26,21 @@ TCollection_ExtendedString OcctPath(const char* path) {
   return TCollection_ExtendedString(ToNativePath(path).c_str(), true);
 }
 
-// Stores the document at `path` so that a file already there survives a failed store. False when
-// OCCT reports a failed store, by its status or by an exception, or the stored file cannot be put
-// in place.
+// Stores the document at `path` so that a file already there survives a failed store. OCCT
+// stores into a stream, which it writes as it comes: a store by path would append the format's
+// extension to a name without it, so that the file would not be where the load reads it. False
+// when OCCT reports a failed store, by its status or by an exception, or the file cannot be
+// written and put in place.
 bool StoreReplacing(TDocStd_Application& application, const Handle(TDocStd_Document) & document, const char* path) {
   ReplacingFile file(path);
   if (!file.IsOpen()) return false;
-  bool stored = false;
+  std::ostringstream stored;
   try {
-    stored = application.SaveAs(document, OcctPath(file.Path().c_str())) == PCDM_SS_OK;
+    if (application.SaveAs(document, stored) != PCDM_SS_OK) return false;
   } catch (...) {
-    stored = false;
+    return false;
   }
-  return stored && file.Commit();
+  return file.Write(stored.str()) && file.Commit();
 }
 
 }  // namespace

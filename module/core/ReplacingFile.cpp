@@ -1,7 +1,9 @@
 #include "module/core/ReplacingFile.h"
 
+#include <cerrno>
 #include <cstdio>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +40,21 @@ ReplacingFile::ReplacingFile(const char* target) {
 
 ReplacingFile::~ReplacingFile() {
   if (IsOpen()) ::unlink(ToNativePath(m_fresh).c_str());
+}
+
+bool ReplacingFile::Write(const std::string& bytes) {
+  if (!IsOpen()) return false;
+  const int fd = ::open(ToNativePath(m_fresh).c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  for (size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += size_t(n);
+  }
+  return ::close(fd) == 0 && ok;
 }
 
 bool ReplacingFile::Commit() {

@@ -4,7 +4,8 @@
 // existing file or a link), which replaces the target in one step only once the writer succeeded.
 //
 //   ReplacingFile file(target);
-//   if (file.IsOpen() && writer.Write(file.Path())) ok = file.Commit();
+//   if (file.IsOpen() && writer.Write(file.Path())) ok = file.Commit();   // a writer of paths
+//   if (file.Write(bytes)) ok = file.Commit();                            // bytes made beforehand
 //   // otherwise the destructor removes the new file and the target stays as it was
 #include <string>
 
@@ -24,6 +25,9 @@ class QV_API ReplacingFile {
   bool IsOpen() const { return !m_fresh.empty(); }
   // The new file in drive form, for the writer.
   const std::string& Path() const { return m_fresh; }
+  // Writes the bytes into the new file (a regular file, never reached through a link). False
+  // when there is no new file or the bytes cannot all be written.
+  bool Write(const std::string& bytes);
   // The new file replaces the target, with the target's permissions when it existed (otherwise
   // the ones a new file gets). False when there is no new file or it cannot be put in place; the
   // new file is then removed.
