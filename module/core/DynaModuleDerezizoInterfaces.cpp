@@ -73,6 +73,18 @@ HRESULT DynaModuleDerezizo::GetInterface(QC& context) {
     DynaModuleRVApp* standalone = m_priv->GetStandalone();
     DocumentAdaptorRV* documentAdaptor = standalone ? &standalone->GetDocumentAdaptor() : nullptr;
     ContextAdaptor* contextAdaptor = documentAdaptor ? documentAdaptor->GetContextAdaptor() : nullptr;
+    // The stand-alone context serves one model at a time; it never answers for another model with
+    // the layer of the one it serves. Without a control application the model is bound to the
+    // stand-alone document in its turn (InitStandalone); with one it gets a context of its own.
+    if (contextAdaptor && contextAdaptor->Mod() != model) {
+      if (m_priv->ControlApplication().IsNull()) {
+        InitStandalone(model);
+        contextAdaptor = documentAdaptor->GetContextAdaptor();
+      } else {
+        contextAdaptor = nullptr;
+        documentAdaptor = nullptr;
+      }
+    }
     if (!contextAdaptor) contextAdaptor = NewUnownedContext(model, documentAdaptor);
     ModelRV* layer = contextAdaptor->GetModelRV();
     if (!layer) return S_OK;

@@ -1,9 +1,6 @@
 #include "module/core/DynaModuleRVApp.h"
 
-#include <cstdio>
-#include <string>
-
-#include <unistd.h>
+#include <sstream>
 
 #include <PCDM_ReaderStatus.hxx>
 #include <PCDM_StoreStatus.hxx>
@@ -14,11 +11,11 @@
 #include "host/basis/PC.h"
 #include "host/basis/TxtFile.h"
 #include "host/model/Model.h"
+#include "module/core/ReplacingFile.h"
 #include "module/document/ContextAdaptor.h"
 #include "module/model/ModelRV.h"
 #include "platform/mfc/app/AfxMessageBox.h"
 #include "platform/win/fs/NativePath.h"
-#include "platform/win/fs/TempFiles.h"
 
 namespace QV {
 
@@ -29,30 +26,21 @@ TCollection_ExtendedString OcctPath(const char* path) {
   return TCollection_ExtendedString(ToNativePath(path).c_str(), true);
 }
 
-// The folder part of a path in either form, without its separator; "" for a bare name.
-std::string FolderOf(const std::string& path) {
-  const size_t end = path.find_last_of("\\/");
-  return end == std::string::npos ? std::string() : path.substr(0, end);
-}
-
-// Stores the document at `path` so that a file already there survives a failed store: OCCT writes
-// a new file of a unique name in the same folder, made exclusively (never an existing file or a
-// link), which then replaces the target in one step. False, with the new file removed, when the
-// store or the replacement fails.
-bool StoreReplacing(TDocStd_Application& application, const Handle(TDocStd_Document) & document,
-                    const std::string& path) {
-  char fresh[MAX_PATH];
-  if (GetTempFileNameA(FolderOf(path).c_str(), "qvocaf", 0, fresh) == 0) return false;
-  const std::string freshNative = ToNativePath(fresh);
-  bool stored = false;
+// Stores the document at `path` so that a file already there survives a failed store. OCCT
+// stores into a stream, which it writes as it comes: a store by path would append the format's
+// extension to a name without it, so that the file would not be where the load reads it. False
+// when OCCT reports a failed store, by its status or by an exception, or the file cannot be
+// written and put in place.
+bool StoreReplacing(TDocStd_Application& application, const Handle(TDocStd_Document) & document, const char* path) {
+  ReplacingFile file(path);
+  if (!file.IsOpen()) return false;
+  std::ostringstream stored;
   try {
-    stored = application.SaveAs(document, OcctPath(fresh)) == PCDM_SS_OK;
+    if (application.SaveAs(document, stored) != PCDM_SS_OK) return false;
   } catch (...) {
-    stored = false;
+    return false;
   }
-  if (stored && std::rename(freshNative.c_str(), ToNativePath(path).c_str()) == 0) return true;
-  ::unlink(freshNative.c_str());
-  return false;
+  return file.Write(stored.str()) && file.Commit();
 }
 
 }  // namespace
@@ -85,7 +73,7 @@ bool DynaModuleRVApp::Persist(PC& context) {
     if (document.IsNull()) return true;
     document->ChangeStorageFormat("XmlOcaf");
     // OCCT reports a failed store by its status as well as by an exception: both lose the data.
-    if (!StoreReplacing(*m_application, document, static_cast<const char*>(path))) {
+    if (!StoreReplacing(*m_application, document, path)) {
       AfxMessageBox("Could not save extended data");
       return false;
     }
@@ -94,12 +82,19 @@ bool DynaModuleRVApp::Persist(PC& context) {
 
   TxtFile::CheckAddNewLineEndFile(path);
   const TCollection_ExtendedString occtPath = OcctPath(path);
-  PCDM_ReaderStatus status = m_application->Open(occtPath, document);
+  // OCCT answers a damaged file with a failed status and a document of its own making: the
+  // adaptor's document is replaced only by one that opened, and the other one is closed again.
+  Handle(TDocStd_Document) opened;
+  PCDM_ReaderStatus status = m_application->Open(occtPath, opened);
   if (status == PCDM_RS_AlreadyRetrieved) {
     m_application->Close(document);
-    status = m_application->Open(occtPath, document);
+    status = m_application->Open(occtPath, opened);
   }
-  if (status != PCDM_RS_OK) return false;
+  if (status != PCDM_RS_OK) {
+    if (!opened.IsNull() && opened != document && opened->IsOpened()) m_application->Close(opened);
+    return false;
+  }
+  document = opened;
   contextAdaptor->MapOCCShapes(context.kindCode == PC_KIND_RESET_LOCATIONS);
   model->Refresh(true);
   return true;
