@@ -226,6 +226,24 @@ TEST(DataExchManagerRV_Load, BrepShapeGoesIntoTheDocument) {
   EXPECT_EQ(ChildCount(doc.Main()), 1);
 }
 
+// BREP files through the model layer: one entity per file with the faces OCCT reads.
+TEST(DataExchManagerRV_Load, BrepFilesKeepOcctsFaceCounts) {
+  TopoDS_Shape probe;
+  QV_SKIP_UNLESS_BUILT(CImportExport::ReadBREP("", probe), "CImportExport::ReadBREP");
+  for (const char* file : {"occ/bottle.brep", "occ/CrankArm.brep", "occ/Propeller.rle", "occ/Ball.brep"}) {
+    BoundModel bound;
+    const std::string path = qvtest::OcctData(file);
+    TopoDS_Shape read;
+    BRep_Builder builder;
+    ASSERT_TRUE(BRepTools::Read(read, path.c_str(), builder)) << file;
+    CString p(path.c_str());
+    ASSERT_TRUE(bound.Layer()->Load(p, false)) << file;
+    ASSERT_EQ(bound.TopCount(), 1) << file;
+    EXPECT_EQ(qvtest::FaceCount(qvtest::BRepOf(bound.model->GetEntityList()[0])->TDS()), qvtest::FaceCount(read))
+        << file;
+  }
+}
+
 // ---- Persist -------------------------------------------------------------------------------------
 
 // False only for what is missing; a format that is not the module's is left to the host (true,
