@@ -14,6 +14,7 @@
 #include "host/model/PointArrayGeometry.h"
 #include "host/model/StateGeom.h"
 #include "interfaces/IBRepBuilder_QV.h"
+#include "interfaces/IBRepShape_QV.h"
 #include "interfaces/ICurve_QV.h"
 #include "interfaces/IEngrave_QV.h"
 #include "interfaces/ILine_QV.h"
@@ -21,13 +22,16 @@
 #include "interfaces/IRV_BRep_Builder.h"
 #include "interfaces/IRV_Model.h"
 #include "module/core/DynaModuleDerezizo.h"
+#include "module/model/ModelRV.h"
 #include "objects/geometry/Geom_CurveOI.h"
 #include "objects/geometry/Geom_LineOI.h"
 #include "objects/geometry/Geom_PlaneOI.h"
 #include "objects/topology/EngraveAlg.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/ImplCast.h"
 #include "shape/geometry/BRepGeometry.h"
+#include "shape/nodes/ShapeQv.h"
 #include "shape/services/WrapperRegistry.h"
 
 using namespace QV;
@@ -316,4 +320,38 @@ TEST(DynaModuleDerezizo_Technology, GetInterface2ChecksItsArgumentsAndItsContext
   model->Release();
   entity->Release();
   theState.ClearErrors();
+}
+
+TEST(DynaModuleDerezizo_Technology, GetInterface2FindsTheNodeOfAShapeOfTheContextModel) {
+  ComPtr<ITechnology_QV> technology = Technology();
+  dynaModuleDerezizo.StartTW_OCC_AppDll();
+  Model* model = new Model;
+  Entity* entity = ModelRV::AddShape(model, BRepPrimAPI_MakeBox(1, 2, 3).Shape());
+  ASSERT_NE(entity, nullptr);
+  BRepGeometry* geometry = dynamic_cast<BRepGeometry*>(entity->GetGeometry());
+  ASSERT_NE(geometry, nullptr);
+  ComPtr<IUnknown> context;
+  ASSERT_EQ(model->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(context.Out())), S_OK);
+
+  TopoDS_Shape shape = geometry->TDS();
+  void* out = nullptr;
+  ASSERT_EQ(technology->GetInterface2(&shape, "TopoDS_Shape", context.Get(), "IBRepShape_QV", &out), S_OK);
+  ASSERT_NE(out, nullptr);
+  ComPtr<IUnknown> keep;
+  auto* node = ImplCast<ShapeQv>(static_cast<IUnknown*>(out), IID_IBRepShape_QV, keep);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node, geometry->GetShapeQv());
+  keep.Reset();
+  static_cast<IUnknown*>(out)->Release();
+
+  // A shape that no entity of the model holds has no node.
+  TopoDS_Shape other = BRepPrimAPI_MakeBox(1, 1, 1).Shape();
+  out = &other;
+  EXPECT_EQ(technology->GetInterface2(&other, "TopoDS_Shape", context.Get(), "IBRepShape_QV", &out), S_OK);
+  EXPECT_EQ(out, nullptr);
+
+  context.Reset();
+  entity->Release();
+  model->Release();
+  dynaModuleDerezizo.ResetStandalone();
 }

@@ -15,6 +15,7 @@
 #include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <XmlDrivers.hxx>
 
 #include "host/basis/Dictionary.h"
 #include "host/basis/PC.h"
@@ -260,6 +261,36 @@ TEST_F(DynaModuleRVApp_Standalone, TheModelInterfaceOfAModelWithoutLayerIsThatMo
   ASSERT_EQ(dynaModuleDerezizo.GetInterface(again), S_OK);
   EXPECT_EQ(OwnerOf(again.result), first);
   static_cast<IUnknown*>(again.result)->Release();
+}
+
+// With a control's application and no stand-alone one, a model without layer gets a context of
+// its own, whose document adaptor receives a new "XmlOcaf" document of that application.
+TEST_F(DynaModuleRVApp_Standalone, TheModelInterfaceWithAControlApplicationMakesTheModelADocument) {
+  Handle(TOcaf_Application) control = new TOcaf_Application;
+  XmlDrivers::DefineFormat(control);
+  dynaModuleDerezizo.GetPriv()->ControlApplication() = control;
+  Model* model = NewModel();
+  QC context;
+  context.requestedIid = &IID_IRV_Model;
+  context.subject = model;
+  context.subjectKind = 2;
+  ASSERT_EQ(dynaModuleDerezizo.GetInterface(context), S_OK);
+  EXPECT_EQ(OwnerOf(context.result), model);
+  static_cast<IUnknown*>(context.result)->Release();
+  EXPECT_EQ(Standalone(), nullptr);
+
+  ModelRV* layer = ModelRV::GetEx(model, false);
+  ASSERT_NE(layer, nullptr);
+  ContextAdaptor* bridge = layer->GetContextAdaptor();
+  ASSERT_NE(bridge, nullptr);
+  EXPECT_TRUE(bridge->OwnsDocumentAdaptor());
+  ASSERT_NE(bridge->GetDocumentAdaptor(), nullptr);
+  const Handle(TDocStd_Document) document = bridge->GetDocumentAdaptor()->Document();
+  ASSERT_FALSE(document.IsNull());
+  EXPECT_EQ(document->StorageFormat(), "XmlOcaf");
+  EXPECT_EQ(control->NbDocuments(), 1);
+  control->Close(document);
+  dynaModuleDerezizo.GetPriv()->ControlApplication().Nullify();
 }
 
 TEST_F(DynaModuleRVApp_Standalone, PersistAnswersForMissingPartsAndModelsWithoutBRepEntities) {
