@@ -38,12 +38,14 @@ ContextAdaptor::ContextAdaptor(Handle(AIS_InteractiveContext) & context, Model* 
     m_model = new ModelRV(this);
     m_model->Attach(model);
   }
+  m_model->OnContextBound(this);
   m_model->AttachContext(this);
   m_model->Init();
 }
 
 ContextAdaptor::ContextAdaptor(Model* model, DocumentAdaptorRV* documentAdaptor)
     : m_model(new ModelRV(this)), m_documentAdaptor(documentAdaptor) {
+  m_model->OnContextBound(this);
   m_model->Attach(model);
   if (!m_documentAdaptor) {
     m_documentAdaptor = new DocumentAdaptorRV;
@@ -51,14 +53,17 @@ ContextAdaptor::ContextAdaptor(Model* model, DocumentAdaptorRV* documentAdaptor)
   }
 }
 
-ContextAdaptor::ContextAdaptor() : m_model(new ModelRV(this)) {}
+ContextAdaptor::ContextAdaptor() : m_model(new ModelRV(this)) { m_model->OnContextBound(this); }
 
 ContextAdaptor::ContextAdaptor(const ContextAdaptor& other)
     : m_context(other.m_context),
       m_model(other.m_model),
       m_documentAdaptor(other.m_documentAdaptor),
       m_position(other.m_position) {
-  if (m_model) m_model->AddRef();
+  if (m_model) {
+    m_model->AddRef();
+    m_model->OnContextBound(this);
+  }
 }
 
 ContextAdaptor& ContextAdaptor::operator=(const ContextAdaptor& other) {
@@ -71,6 +76,7 @@ ContextAdaptor& ContextAdaptor::operator=(const ContextAdaptor& other) {
       former->Release();
     }
     m_model = other.m_model;
+    if (m_model) m_model->OnContextBound(this);
   }
   if (other.m_documentAdaptor != m_documentAdaptor && m_ownsDocumentAdaptor) delete m_documentAdaptor;
   m_documentAdaptor = other.m_documentAdaptor;
@@ -108,7 +114,10 @@ void ContextAdaptor::Attach(Handle(AIS_InteractiveContext) context, Model* model
     m_ownsDocumentAdaptor = false;
   }
   m_documentAdaptor = documentAdaptor;
-  if (!m_model) m_model = new ModelRV(this);
+  if (!m_model) {
+    m_model = new ModelRV(this);
+    m_model->OnContextBound(this);
+  }
   m_model->Attach(model);
 }
 
@@ -122,7 +131,9 @@ void ContextAdaptor::SetCurrentModel(Model* model) {
   // it never reaches it once this object is gone.
   if (m_model && m_model != layer) m_model->OnContextGone(this);
   m_model = layer;
-  if (m_model) m_model->AttachContext(this);
+  if (!m_model) return;
+  m_model->OnContextBound(this);
+  m_model->AttachContext(this);
 }
 
 void ContextAdaptor::OnLayerGone(ModelRV* layer) {

@@ -1,6 +1,8 @@
 // The model layer: construction and binding, adding shapes, file load and listings.
 #include "module/model/ModelRV.h"
 
+#include <algorithm>
+
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <TNaming_Builder.hxx>
 #include <TopTools_HSequenceOfShape.hxx>
@@ -93,6 +95,9 @@ ModelRV::ModelRV(const ModelRV& other)
 
 ModelRV& ModelRV::operator=(const ModelRV& other) {
   if (this == &other) return *this;
+  // The owner pointer is about to name the other's model: this layer leaves its own first, so
+  // that model never reaches it again.
+  LeaveModel();
   ObjectEx::operator=(other);
   AttachContext(other.m_context);  // an owned context is destroyed when another one replaces it
   m_registered = other.m_registered;
@@ -101,9 +106,12 @@ ModelRV& ModelRV::operator=(const ModelRV& other) {
 
 ModelRV::~ModelRV() {
   LeaveModel();
+  // Every bridge that holds this layer forgets it first, so that none releases it again.
+  std::vector<ContextAdaptor*> holders;
+  holders.swap(m_holders);
+  for (ContextAdaptor* holder : holders) holder->OnLayerGone(this);
   if (ContextAdaptor* context = m_context) {
     m_context = nullptr;
-    // The context forgets this layer first, so that its destruction does not release it again.
     context->OnLayerGone(this);
     if (m_ownsContext) delete context;
   }
@@ -151,8 +159,15 @@ void ModelRV::AttachContext(ContextAdaptor* context) {
   m_ownsContext = false;
 }
 
+void ModelRV::OnContextBound(ContextAdaptor* context) {
+  if (context && std::find(m_holders.begin(), m_holders.end(), context) == m_holders.end())
+    m_holders.push_back(context);
+}
+
 void ModelRV::OnContextGone(ContextAdaptor* context) {
-  if (!context || context != m_context) return;
+  if (!context) return;
+  m_holders.erase(std::remove(m_holders.begin(), m_holders.end(), context), m_holders.end());
+  if (context != m_context) return;
   m_context = nullptr;
   m_ownsContext = false;
 }

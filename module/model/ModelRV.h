@@ -51,10 +51,12 @@ class QV_API ModelRV : public ObjectEx {
   // context makes a layer of its own, which becomes the model's layer in place of this one.
   ModelRV(Model* model, DocumentAdaptorRV* documentAdaptor);
   // The ObjectEx members, the context and the registered flag; a copy never owns the context.
+  // Assignment first takes this layer out of its own model.
   ModelRV(const ModelRV& other);
   ModelRV& operator=(const ModelRV& other);
-  // Unregisters from its model and detaches from it when still its layer; destroys an owned
-  // context; takes itself out of a context that still names it.
+  // Unregisters from its model and detaches from it when still its layer; takes itself out of
+  // every bridge that holds it and destroys an owned context. A copy names the model and the
+  // context but is known to neither: it must not outlive them.
   ~ModelRV() override;
 
   // The context null, the registered flag false.
@@ -73,7 +75,11 @@ class QV_API ModelRV : public ObjectEx {
   // The context's document adaptor; null without context.
   DocumentAdaptorRV* GetDocumentAdaptor() const;
   bool IsRegistered() const { return m_registered; }
-  // The context is being destroyed: the layer forgets it when it is the current one.
+  // A context bridge holds a reference on this layer (its own or a copy's): it is told when the
+  // layer goes, since the model ends its layer whatever its count.
+  void OnContextBound(ContextAdaptor* context);
+  // The context no longer holds this layer (it is destroyed or bound elsewhere): the layer
+  // forgets it, and clears its context when it is the current one.
   void OnContextGone(ContextAdaptor* context);
   bool OwnsContext() const { return m_ownsContext; }
   // The model's layer; with `create`, made through the stand-alone application when missing
@@ -171,8 +177,9 @@ class QV_API ModelRV : public ObjectEx {
   XNotify m_xNotify{this};
   XRV_Model m_xRV_Model{this};
   ContextAdaptor* m_context = nullptr;
-  bool m_registered = false;   // the listener is registered with the model
-  bool m_ownsContext = false;  // the layer destroys the context
+  std::vector<ContextAdaptor*> m_holders;  // the bridges holding a reference, told when it goes
+  bool m_registered = false;               // the listener is registered with the model
+  bool m_ownsContext = false;              // the layer destroys the context
 };
 
 }  // namespace QV

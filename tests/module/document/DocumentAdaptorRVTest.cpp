@@ -46,24 +46,7 @@ TopoDS_Shape Sphere() { return BRepPrimAPI_MakeSphere(4.0).Shape(); }
 
 std::string Text(const TCollection_AsciiString& s) { return s.ToCString(); }
 
-// A document adaptor over a new "XmlOcaf" document.
-struct Doc {
-  Handle(TOcaf_Application) app = qvtest::NewOcafApplication();
-  DocumentAdaptorRV adaptor;
-  Doc() { adaptor.Document() = qvtest::NewXmlDocument(app); }
-  TDF_Label Main() const { return adaptor.Document()->Main(); }
-  // The labels under Main that carry a named shape, by entry.
-  std::vector<std::string> NamedLabels() const {
-    std::vector<std::string> out;
-    for (TDF_ChildIterator it(Main(), true); it.More(); it.Next())
-      if (it.Value().IsAttribute(TNaming_NamedShape::GetID())) {
-        TCollection_AsciiString entry;
-        TDF_Tool::Entry(it.Value(), entry);
-        out.push_back(Text(entry));
-      }
-    return out;
-  }
-};
+using Doc = qvtest::OcafDoc;
 
 // A label under `parent` at the tag, made when missing, holding the shape.
 TDF_Label Store(const TDF_Label& parent, int tag, const TopoDS_Shape& shape) {
@@ -402,4 +385,152 @@ TEST(DocumentAdaptorRV_Binding, WithoutAContextBridge) {
   DocumentAdaptorRV assigned;
   assigned = doc.adaptor;
   EXPECT_EQ(assigned.Document(), doc.adaptor.Document());
+}
+
+// ---- Binding a model ---------------------------------------------------------------------------
+
+// The AIS context comes up on OCCT's OpenGL driver without a display: a document that stores it
+// in its viewer attribute binds a model with it, the model's B-rep entities get their tags, and
+// a shape added through the bridge is recorded and found again by its presentation.
+TEST(DocumentAdaptorRV_Binding, TheAISContextOfTheDocumentBindsTheModel) {
+  qvtest::Viewer viewer;
+  Doc doc;
+  TPrsStd_AISViewer::New(doc.Main(), viewer.context);
+  auto* model = new Model;
+  Entity* box = AddBRep(*model, BoxShape());
+
+  doc.adaptor.Init(model);
+  ContextAdaptor* bridge = doc.adaptor.GetContextAdaptor();
+  ASSERT_NE(bridge, nullptr);
+  EXPECT_EQ(bridge->GetAISContext(), viewer.context);
+  EXPECT_EQ(bridge->Mod(), model);
+  EXPECT_EQ(bridge->GetDocumentAdaptor(), &doc.adaptor);
+  EXPECT_EQ(DocumentAdaptorRV::GetDocAdaptor(model), &doc.adaptor);
+  EXPECT_EQ(Text(BRepOf(box)->GetTag()), "0:1:1");
+  EXPECT_EQ(BRepOf(box)->GetDocument(), &doc.adaptor);
+
+  TopoDS_Shape cylinder = Cylinder();
+  Entity* added = bridge->AddShape(cylinder, nullptr, false);
+  ASSERT_NE(added, nullptr);
+  TCollection_AsciiString entry = doc.adaptor.FindShape(cylinder);
+  EXPECT_EQ(Text(entry), "0:1:2");
+  const Handle(AIS_Shape) shown = new AIS_Shape(BRepOf(added)->TDS());
+  viewer.context->Display(shown, false);
+  AIS_ListOfInteractive displayed;
+  viewer.context->DisplayedObjects(displayed);
+  EXPECT_EQ(bridge->FindShape(BRepOf(added)->TDS()), shown);
+  EXPECT_EQ(Text(doc.adaptor.FindShape(shown)), "0:1:2");
+  EXPECT_EQ(bridge->FindLabel(entry, displayed), shown);
+  added->Release();
+  model->Release();
+}
+
+// Later calls switch the bridge to the other model and tag its entities; the adaptor is then
+// valid for that model only.
+TEST(DocumentAdaptorRV_Binding, InitSwitchesTheBoundModel) {
+  Doc doc;
+  auto* first = new Model;
+  auto* second = new Model;
+  AddBRep(*first, BoxShape());
+  Entity* other = AddBRep(*second, Cylinder());
+  doc.adaptor.Init(first);
+  ContextAdaptor* bridge = doc.adaptor.GetContextAdaptor();
+  ASSERT_NE(bridge, nullptr);
+  EXPECT_TRUE(bridge->GetAISContext().IsNull()) << "a document without viewer attribute";
+  EXPECT_TRUE(doc.adaptor.IsValid(first));
+
+  doc.adaptor.Init(second);
+  EXPECT_EQ(doc.adaptor.GetContextAdaptor(), bridge);
+  EXPECT_EQ(bridge->Mod(), second);
+  EXPECT_EQ(Text(BRepOf(other)->GetTag()), "0:1:2");
+  EXPECT_TRUE(doc.adaptor.IsValid(second));
+  EXPECT_TRUE(doc.adaptor.IsValid());
+  EXPECT_FALSE(doc.adaptor.IsValid(first)) << "the bridge is bound to another model";
+  doc.adaptor.Init(second);
+  EXPECT_EQ(bridge->Mod(), second);
+  first->Release();
+  second->Release();
+}
+
+// IRV_Model is the layer's answer; IModel_QV is not answered by the layer; other identifiers
+// leave the out pointer alone.
+TEST(DocumentAdaptorRV_Binding, QueryInterfaceGoesToTheLayer) {
+  Doc doc;
+  auto* model = new Model;
+  const qvtest::Released<Model> release(model);
+  doc.adaptor.Init(model);
+  ASSERT_NE(doc.adaptor.GetContextAdaptor(), nullptr);
+  ModelRV* layer = doc.adaptor.GetContextAdaptor()->GetModelRV();
+  ASSERT_NE(layer, nullptr);
+
+  void* expected = nullptr;
+  HRESULT hr = E_NOINTERFACE;
+  QV_SKIP_UNLESS_BUILT(hr = layer->QueryInterface(IID_IRV_Model, &expected), "the model layer's QueryInterface");
+  ASSERT_EQ(hr, S_OK);
+  void* out = nullptr;
+  EXPECT_EQ(doc.adaptor.QueryInterface(IID_IRV_Model, &out), S_OK);
+  EXPECT_EQ(out, expected);
+  static_cast<IUnknown*>(out)->Release();
+  static_cast<IUnknown*>(expected)->Release();
+
+  for (const GUID& iid : std::vector<GUID>{IID_IModel_QV, IID_IUnknown, IID_IEntity_QV}) {
+    void* untouched = &doc;
+    EXPECT_EQ(doc.adaptor.QueryInterface(iid, &untouched), E_NOINTERFACE);
+    EXPECT_EQ(untouched, &doc);
+  }
+}
+
+// A copy shares the document and the bridge but does not own the bridge: the copy goes and the
+// bridge stays; an owning adaptor assigned another's destroys its own bridge first.
+TEST(DocumentAdaptorRV_Binding, CopiesShareTheBridgeWithoutOwningIt) {
+  Doc doc;
+  auto* model = new Model;
+  auto* other = new Model;
+  doc.adaptor.Init(model);
+  ContextAdaptor* bridge = doc.adaptor.GetContextAdaptor();
+  ASSERT_NE(bridge, nullptr);
+  {
+    DocumentAdaptorRV copy(doc.adaptor);
+    EXPECT_EQ(copy.GetContextAdaptor(), bridge);
+    EXPECT_EQ(copy.Document(), doc.adaptor.Document());
+  }
+  EXPECT_EQ(bridge->Mod(), model) << "the copy left the bridge alone";
+
+  DocumentAdaptorRV target;
+  doc.app->NewDocument("XmlOcaf", target.Document());
+  const Handle(TDocStd_Document) own = target.Document();
+  target.Init(other);
+  ASSERT_NE(target.GetContextAdaptor(), nullptr);
+  target = doc.adaptor;
+  EXPECT_EQ(target.GetContextAdaptor(), bridge);
+  EXPECT_EQ(target.Document(), doc.adaptor.Document());
+  EXPECT_EQ(other->GetModelRV(), nullptr) << "the former own bridge went, with the layer it made";
+  target = target;
+  EXPECT_EQ(target.GetContextAdaptor(), bridge);
+  doc.app->Close(own);
+  model->Release();
+  other->Release();
+}
+
+// Importing copies the shapes of the source model's B-rep entities into this document and points
+// their tags here.
+TEST(DocumentAdaptorRV_Binding, ImportEntitiesRecordsTheSourceModelsShapes) {
+  Doc source;
+  Doc target;
+  target.adaptor.AddShape(Sphere());
+  auto* model = new Model;
+  Entity* box = AddBRep(*model, BoxShape());
+  Entity* cylinder = AddBRep(*model, Cylinder());
+  auto* empty = new Entity("BRep");
+  model->AddEntity(empty, -1);
+  source.adaptor.Init(model);
+  EXPECT_EQ(Text(BRepOf(box)->GetTag()), "0:1:1");
+
+  target.adaptor.ImportEntities(*model, &source.adaptor);
+  EXPECT_EQ(target.NamedLabels(), (std::vector<std::string>{"0:1:1", "0:1:2", "0:1:3"}));
+  EXPECT_EQ(Text(BRepOf(box)->GetTag()), "0:1:2");
+  EXPECT_EQ(Text(BRepOf(cylinder)->GetTag()), "0:1:3");
+  EXPECT_EQ(BRepOf(box)->GetDocument(), &target.adaptor);
+  EXPECT_TRUE(BRepOf(empty)->GetTag().IsEmpty());
+  model->Release();
 }

@@ -8,6 +8,7 @@
 // which is all these tests need. No test here needs a display.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,19 @@
 #include <OpenGl_GraphicDriver.hxx>
 #include <Standard_NotImplemented.hxx>
 #include <StdDrivers.hxx>
+#include <TDF_ChildIterator.hxx>
+#include <TDF_Tool.hxx>
 #include <TDocStd_Document.hxx>
+#include <TNaming_NamedShape.hxx>
+#include <TPrsStd_AISViewer.hxx>
 #include <V3d_Viewer.hxx>
 #include <XmlDrivers.hxx>
 
 #include "host/model/Entity.h"
 #include "host/model/Model.h"
 #include "module/core/TOcaf_Application.h"
+#include "module/document/ContextAdaptor.h"
+#include "module/document/DocumentAdaptorRV.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
 
 namespace qvtest {
@@ -47,6 +54,70 @@ struct Viewer {
   Handle(OpenGl_GraphicDriver) driver = new OpenGl_GraphicDriver(Handle(Aspect_DisplayConnection)(), true);
   Handle(V3d_Viewer) viewer = new V3d_Viewer(driver);
   Handle(AIS_InteractiveContext) context = new AIS_InteractiveContext(viewer);
+};
+
+// Releases the object at the end of the scope, also when a test ends early.
+template <class T>
+struct Released {
+  T* object;
+  explicit Released(T* o) : object(o) {}
+  ~Released() { object->Release(); }
+  Released(const Released&) = delete;
+  Released& operator=(const Released&) = delete;
+};
+
+// A document adaptor over a new "XmlOcaf" document of an application of its own; the document is
+// closed at the end (application and document hold each other until then).
+struct OcafDoc {
+  Handle(TOcaf_Application) app = NewOcafApplication();
+  QV::DocumentAdaptorRV adaptor;
+
+  OcafDoc() { adaptor.Document() = NewXmlDocument(app); }
+  ~OcafDoc() {
+    if (!adaptor.Document().IsNull()) app->Close(adaptor.Document());
+  }
+  OcafDoc(const OcafDoc&) = delete;
+  OcafDoc& operator=(const OcafDoc&) = delete;
+
+  TDF_Label Main() const { return adaptor.Document()->Main(); }
+  // The labels under Main that carry a named shape, by entry.
+  std::vector<std::string> NamedLabels() const {
+    std::vector<std::string> out;
+    for (TDF_ChildIterator it(Main(), true); it.More(); it.Next())
+      if (it.Value().IsAttribute(TNaming_NamedShape::GetID())) {
+        TCollection_AsciiString entry;
+        TDF_Tool::Entry(it.Value(), entry);
+        out.push_back(entry.ToCString());
+      }
+    return out;
+  }
+};
+
+// A model bound by its document adaptor (Init) to a document that stores a headless AIS context
+// in its viewer attribute, or to one without viewer. The model goes first: it ends its layer,
+// which takes itself out of the bridge; the adaptor then destroys the bridge.
+struct Scene {
+  Viewer viewer;
+  OcafDoc doc;
+  QV::Model* model = new QV::Model;
+  QV::ContextAdaptor* bridge = nullptr;
+
+  explicit Scene(bool withViewer = true) {
+    RegisterBRep();
+    if (withViewer) TPrsStd_AISViewer::New(doc.Main(), viewer.context);
+    doc.adaptor.Init(model);
+    bridge = doc.adaptor.GetContextAdaptor();
+  }
+  ~Scene() { model->Release(); }
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const Handle(AIS_InteractiveContext) & Context() const { return viewer.context; }
+  AIS_ListOfInteractive Displayed() const {
+    AIS_ListOfInteractive objects;
+    viewer.context->DisplayedObjects(objects);
+    return objects;
+  }
 };
 
 // A new B-rep entity over the shape appended to the model (which takes over its reference); the
