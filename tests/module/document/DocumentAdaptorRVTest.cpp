@@ -452,8 +452,8 @@ TEST(DocumentAdaptorRV_Binding, InitSwitchesTheBoundModel) {
   second->Release();
 }
 
-// IRV_Model is the layer's answer; IModel_QV is not answered by the layer; other identifiers
-// leave the out pointer alone.
+// IRV_Model is the layer's answer; IModel_QV goes to the layer too, which does not answer it;
+// other identifiers leave the out pointer alone.
 TEST(DocumentAdaptorRV_Binding, QueryInterfaceGoesToTheLayer) {
   Doc doc;
   auto* model = new Model;
@@ -464,16 +464,17 @@ TEST(DocumentAdaptorRV_Binding, QueryInterfaceGoesToTheLayer) {
   ASSERT_NE(layer, nullptr);
 
   void* expected = nullptr;
-  HRESULT hr = E_NOINTERFACE;
-  QV_SKIP_UNLESS_BUILT(hr = layer->QueryInterface(IID_IRV_Model, &expected), "the model layer's QueryInterface");
-  ASSERT_EQ(hr, S_OK);
+  ASSERT_EQ(layer->QueryInterface(IID_IRV_Model, &expected), S_OK);
   void* out = nullptr;
   EXPECT_EQ(doc.adaptor.QueryInterface(IID_IRV_Model, &out), S_OK);
   EXPECT_EQ(out, expected);
   static_cast<IUnknown*>(out)->Release();
   static_cast<IUnknown*>(expected)->Release();
 
-  for (const GUID& iid : std::vector<GUID>{IID_IModel_QV, IID_IUnknown, IID_IEntity_QV}) {
+  void* model_qv = nullptr;
+  EXPECT_EQ(doc.adaptor.QueryInterface(IID_IModel_QV, &model_qv), E_NOINTERFACE);
+  EXPECT_EQ(model_qv, nullptr);
+  for (const GUID& iid : std::vector<GUID>{IID_IUnknown, IID_IEntity_QV, IID_IBRepGeometry_QV}) {
     void* untouched = &doc;
     EXPECT_EQ(doc.adaptor.QueryInterface(iid, &untouched), E_NOINTERFACE);
     EXPECT_EQ(untouched, &doc);
