@@ -61,12 +61,10 @@ XcafDocumentScope::~XcafDocumentScope() {
 
 namespace {
 
-// A reader's file as OCCT gets it: the native form of the path; empty when the path maps nowhere.
-std::string ReaderPath(const std::string& path) { return ToNativePath(path); }
-
+// Reads the file (OCCT gets the native form of the path) and transfers it into the document.
 template <class Reader>
 bool ReadInto(Reader& reader, const std::string& path, Handle(TDocStd_Document) & document) {
-  const std::string native = ReaderPath(path);
+  const std::string native = ToNativePath(path);
   if (native.empty() || reader.ReadFile(native.c_str()) != IFSelect_RetDone) return false;
   reader.Transfer(document);
   return true;
