@@ -211,8 +211,10 @@ void ContextAdaptor::AddEntity(Entity* entity, Entity* parent, bool updateFrame)
     m_documentAdaptor->AddShape(geometry);
     geometry->SetLabelIndex(LastDisplayedIndex(m_context));
   }
-  if (!model->AddEntityEx(entity, parent, true)) return;
+  // The caller's reference is added before the insertion: a refused entity gets its passed
+  // reference back from the model, so the caller still holds exactly one, as after an insertion.
   entity->AddRef();
+  if (!model->AddEntityEx(entity, parent, true)) return;
   if (updateFrame && geometry) geometry->UpdateTWFrame(entity);
 }
 

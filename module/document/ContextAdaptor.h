@@ -80,8 +80,9 @@ class QV_API ContextAdaptor {
   Entity* AddShape(TopoDS_Shape& shape, Entity* parent, bool documentMode);
   // The same for an existing node: not recorded in the document, no reference for the caller.
   Entity* AddShapeQv(ShapeQv* node, Entity* parent, bool documentMode);
-  // Inserts an existing entity (with one reference added), recording a B-rep shape when there is
-  // an AIS context.
+  // Inserts an existing entity (the passed reference taken over, one more for the caller),
+  // recording a B-rep shape when there is an AIS context. An entity the model refuses (one that
+  // has a place already) leaves the caller holding its one reference.
   void AddEntity(Entity* entity, Entity* parent, bool updateFrame);
   // Records the shape in the document (DocumentAdaptorRV::AddShape); always a null handle.
   Handle(AIS_Shape) AddShape(const TopoDS_Shape& shape);

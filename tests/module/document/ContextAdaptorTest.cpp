@@ -231,6 +231,43 @@ TEST_F(ContextAdaptor_Viewer, AddEntityRecordsTagAndIndex) {
   entity->Release();
 }
 
+// An entity that has a place already is refused where it is asked to go (at top level, under
+// another entity, under its own child); the caller still holds its one reference and the entity
+// keeps its place.
+TEST(ContextAdaptor_AddEntity, RefusedEntityKeepsTheCallersReference) {
+  qvtest::BoundModel bound;
+  TopoDS_Shape box = qvtest::Box();
+  TopoDS_Shape cylinder = qvtest::Cylinder();
+  Entity* top = bound.context->AddShape(box, nullptr, false);
+  Entity* child = bound.context->AddShape(cylinder, top, false);
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(child, nullptr);
+  struct Case {
+    const char* name;
+    Entity* entity;
+    Entity* parent;
+  };
+  const Case cases[] = {
+      {"top-level entity again at top level", top, nullptr},
+      {"child at top level", child, nullptr},
+      {"child under its parent again", child, top},
+      {"parent under its own child", top, child},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t count = c.entity->GetRefCount();  // its place's and the test's
+    Entity* parent = c.entity->GetParent();
+    bound.context->AddEntity(c.entity, c.parent, false);
+    EXPECT_EQ(c.entity->GetRefCount(), count);
+    EXPECT_EQ(c.entity->GetParent(), parent);
+    EXPECT_EQ(bound.TopCount(), 1);
+    EXPECT_EQ(bound.FlatCount(), 2);
+  }
+  top->Release();
+  child->Release();
+  EXPECT_EQ(bound.model->FindEntity(child, true), 1);  // the model's references remain
+}
+
 // Without a viewer nothing is recorded; a child takes its parent's frame, a top-level entity the
 // shape's placement.
 TEST(ContextAdaptor_AddShape, FramesAndParents) {
