@@ -98,7 +98,10 @@ ModelRV& ModelRV::operator=(const ModelRV& other) {
   // The owner pointer is about to name the other's model: this layer leaves its own first, so
   // that model never reaches it again.
   LeaveModel();
+  Model* owner = other.Mod();
   ObjectEx::operator=(other);
+  SetOwner(nullptr);
+  ChangeOwner(owner);
   AttachContext(other.m_context);  // an owned context is destroyed when another one replaces it
   m_registered = other.m_registered;
   return *this;
@@ -122,8 +125,19 @@ void ModelRV::LeaveModel() {
   if (!model) return;
   model->RegisterClient(&m_xNotify, 0);
   if (model->GetModelRV() == this) model->AttachExLayerRV(nullptr);
-  SetOwner(nullptr);
+  ChangeOwner(nullptr);
   m_registered = false;
+}
+
+void ModelRV::ChangeOwner(Model* owner) {
+  Model* former = Mod();
+  if (owner == former) return;
+  // A client's Release through the part goes to the owner of that moment, so each reference it
+  // holds is taken on the new owner and given up on the former one. The former one is never
+  // ended here (the caller may still use it); one that only such references kept alive stays.
+  for (int32_t i = 0; i < m_partRefs; ++i) owner ? owner->AddRef() : RefObj::AddRef();
+  SetOwner(owner);
+  for (int32_t i = 0; i < m_partRefs; ++i) former ? former->RemoveRef() : RefObj::RemoveRef();
 }
 
 void ModelRV::Construct() {
@@ -136,6 +150,7 @@ void ModelRV::Attach(Model* model) {
   if (model) {
     LeaveModel();
     if (auto* former = dynamic_cast<ModelRV*>(model->GetModelRV()); former && former != this) former->LeaveModel();
+    ChangeOwner(model);
     model->AttachExLayerRV(this);
   }
   if (Mod()) Init();

@@ -158,7 +158,8 @@ class QV_API ModelRV : public ObjectEx {
     HRESULT Notify(ModelNotice* notice) override;
   };
   // Slots 0 to 2 go to the owner model, so that a client holding the interface holds the model;
-  // a layer without a model answers them itself.
+  // a layer without a model answers them itself. When the owner changes, the references the
+  // clients hold move to the new one (ChangeOwner).
   struct XRV_Model : IRV_ModelStubs<ModelRV> {
     using IRV_ModelStubs::IRV_ModelStubs;
     HRESULT QueryInterface(REFIID iid, void** out) override;
@@ -173,6 +174,8 @@ class QV_API ModelRV : public ObjectEx {
   // that another one has replaced as the model's layer is never ended by the model, so it must
   // not reach the model later.
   void LeaveModel();
+  // The owner becomes `owner`; the references of the IRV_Model part's clients move with it.
+  void ChangeOwner(Model* owner);
 
   XNotify m_xNotify{this};
   XRV_Model m_xRV_Model{this};
@@ -180,6 +183,9 @@ class QV_API ModelRV : public ObjectEx {
   std::vector<ContextAdaptor*> m_holders;  // the bridges holding a reference, told when it goes
   bool m_registered = false;               // the listener is registered with the model
   bool m_ownsContext = false;              // the layer destroys the context
+  // References held by clients of the IRV_Model part: counted on the owner model, or on the
+  // layer while it has none, as the part's Release gives them back.
+  int32_t m_partRefs = 0;
 };
 
 }  // namespace QV

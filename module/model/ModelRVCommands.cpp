@@ -267,13 +267,18 @@ HRESULT ModelRV::XRV_Model::QueryInterface(REFIID iid, void** out) {
 }
 
 ULONG ModelRV::XRV_Model::AddRef() {
-  Model* model = m_outer->Mod();
-  return model ? model->AddRef() : m_outer->RefObj::AddRef();
+  ModelRV* layer = m_outer;
+  ++layer->m_partRefs;
+  Model* model = layer->Mod();
+  return model ? model->AddRef() : layer->RefObj::AddRef();
 }
 
 ULONG ModelRV::XRV_Model::Release() {
-  Model* model = m_outer->Mod();
-  return model ? model->Release() : m_outer->RefObj::Release();
+  // Counted down first: the release may end the model and with it this layer.
+  ModelRV* layer = m_outer;
+  if (layer->m_partRefs > 0) --layer->m_partRefs;
+  Model* model = layer->Mod();
+  return model ? model->Release() : layer->RefObj::Release();
 }
 
 HRESULT ModelRV::XRV_Model::AddShape(IUnknown* shape, IUnknown** out) {

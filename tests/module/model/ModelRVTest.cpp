@@ -15,6 +15,8 @@
 
 #include "host/model/Entity.h"
 #include "host/model/Model.h"
+#include "interfaces/IRV_Model.h"
+#include "interfaces/Identifiers.h"
 #include "module/document/ContextAdaptor.h"
 #include "module/document/DocumentAdaptorRV.h"
 #include "module/model/ModelRV.h"
@@ -163,6 +165,41 @@ TEST(ModelRV_Binding, ReplacedLayerLeavesTheModel) {
 
   delete context;
   model->Release();
+}
+
+// A client's IRV_Model reference is counted on the layer's owner of the moment: attached to a
+// model later, the layer moves it onto the model; replaced as the model's layer, back onto
+// itself. The client's release then gives it back where it is counted.
+TEST(ModelRV_Binding, InterfaceReferencesFollowTheOwner) {
+  qvtest::RegisterBRep();
+  QV::DocumentAdaptorRV adaptor;
+  for (bool attachLater : {true, false}) {
+    SCOPED_TRACE(attachLater ? "layer attached after the query" : "layer replaced after the query");
+    auto* model = new Model;
+    ContextAdaptor context;
+    if (!attachLater) context.Attach(Handle(AIS_InteractiveContext)(), model, &adaptor);
+    ModelRV* layer = context.GetModelRV();
+    ComPtr<IRV_Model> client;
+    ASSERT_EQ(context.QueryInterface(IID_IRV_Model, reinterpret_cast<void**>(client.Out())), S_OK);
+    if (attachLater) {
+      EXPECT_EQ(layer->GetRefCount(), 2);
+      context.Attach(Handle(AIS_InteractiveContext)(), model, &adaptor);
+      EXPECT_EQ(model->GetRefCount(), 2);  // the test's and the client's
+      EXPECT_EQ(layer->GetRefCount(), 1);  // the bridge's
+    } else {
+      EXPECT_EQ(model->GetRefCount(), 2);
+      auto* replacing = new ContextAdaptor(model, nullptr);
+      EXPECT_EQ(layer->Mod(), nullptr);
+      EXPECT_EQ(model->GetRefCount(), 1);
+      EXPECT_EQ(layer->GetRefCount(), 2);  // the bridge's and the client's
+      delete replacing;
+    }
+    client.Reset();
+    EXPECT_EQ(model->GetRefCount(), 1);
+    EXPECT_EQ(context.GetModelRV(), layer);
+    EXPECT_EQ(layer->GetRefCount(), 1);
+    model->Release();
+  }
 }
 
 TEST(ModelRV_Binding, LookUpsWithoutAModel) {
