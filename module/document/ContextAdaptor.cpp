@@ -78,9 +78,13 @@ ContextAdaptor& ContextAdaptor::operator=(const ContextAdaptor& other) {
     m_model = other.m_model;
     if (m_model) m_model->OnContextBound(this);
   }
-  if (other.m_documentAdaptor != m_documentAdaptor && m_ownsDocumentAdaptor) delete m_documentAdaptor;
-  m_documentAdaptor = other.m_documentAdaptor;
-  m_ownsDocumentAdaptor = false;
+  // An adaptor of this object's own goes when another one replaces it; assigned the adaptor it
+  // owns (from one of its copies), this object keeps owning it.
+  if (other.m_documentAdaptor != m_documentAdaptor) {
+    if (m_ownsDocumentAdaptor) delete m_documentAdaptor;
+    m_documentAdaptor = other.m_documentAdaptor;
+    m_ownsDocumentAdaptor = false;
+  }
   m_context = other.m_context;
   m_position = other.m_position;
   return *this;

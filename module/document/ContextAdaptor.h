@@ -43,7 +43,8 @@ class QV_API ContextAdaptor {
   // No AIS context, no document adaptor; a new layer attached to no model.
   ContextAdaptor();
   // The AIS context (shared), the layer (with a reference of its own) and the document adaptor;
-  // a copy never owns the document adaptor.
+  // a copy never owns the document adaptor. Assignment destroys an adaptor of its own that another
+  // one replaces, and keeps owning one that it is handed back.
   ContextAdaptor(const ContextAdaptor& other);
   ContextAdaptor& operator=(const ContextAdaptor& other);
   // Takes itself out of its layer, gives the layer back; an owned document adaptor is destroyed

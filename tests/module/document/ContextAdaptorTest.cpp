@@ -158,8 +158,8 @@ TEST(ContextAdaptor_Construction, AttachAndQueryInterface) {
 }
 
 // A document adaptor of the bridge's own is destroyed when Attach replaces it or Construct
-// forgets it; the borrowed adaptor that replaces it is never destroyed by the bridge (the
-// sanitizer build checks both).
+// forgets it, and kept when an assignment hands it back; the borrowed adaptor that replaces it is
+// never destroyed by the bridge (the sanitizer build checks these).
 TEST(ContextAdaptor_Construction, OwnAdaptorReplacedOrForgotten) {
   auto* model = new Model;
   DocumentAdaptorRV borrowed;
@@ -170,6 +170,16 @@ TEST(ContextAdaptor_Construction, OwnAdaptorReplacedOrForgotten) {
     EXPECT_FALSE(replaced.OwnsDocumentAdaptor());
     EXPECT_EQ(replaced.GetDocumentAdaptor(), &borrowed);
     EXPECT_EQ(replaced.Mod(), model);
+
+    // Assigned one of its copies, the owner keeps its adaptor (and destroys it at its end).
+    ContextAdaptor owner(model, nullptr);
+    DocumentAdaptorRV* own = owner.GetDocumentAdaptor();
+    {
+      ContextAdaptor copy(owner);
+      owner = copy;
+    }
+    EXPECT_TRUE(owner.OwnsDocumentAdaptor());
+    EXPECT_EQ(owner.GetDocumentAdaptor(), own);
 
     ContextAdaptor forgotten(model, nullptr);
     forgotten.Construct();
