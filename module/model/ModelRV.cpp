@@ -113,18 +113,22 @@ ModelRV::~ModelRV() {
   std::vector<ContextAdaptor*> holders;
   holders.swap(m_holders);
   for (ContextAdaptor* holder : holders) holder->OnLayerGone(this);
-  if (ContextAdaptor* context = m_context) {
-    m_context = nullptr;
-    context->OnLayerGone(this);
-    if (m_ownsContext) delete context;
-  }
+  // The context is reached only when owned: a context that holds this layer is among the
+  // holders, and a copy's context may be gone already.
+  ContextAdaptor* context = m_context;
+  m_context = nullptr;
+  if (m_ownsContext) delete context;
 }
 
 void ModelRV::LeaveModel() {
   Model* model = Mod();
   if (!model) return;
-  model->RegisterClient(&m_xNotify, 0);
-  if (model->GetModelRV() == this) model->AttachExLayerRV(nullptr);
+  // A copy names its original's model without being known to it, and may outlive it.
+  if (m_inModel) {
+    model->RegisterClient(&m_xNotify, 0);
+    if (model->GetModelRV() == this) model->AttachExLayerRV(nullptr);
+    m_inModel = false;
+  }
   ChangeOwner(nullptr);
   m_registered = false;
 }
@@ -152,6 +156,7 @@ void ModelRV::Attach(Model* model) {
     if (auto* former = dynamic_cast<ModelRV*>(model->GetModelRV()); former && former != this) former->LeaveModel();
     ChangeOwner(model);
     model->AttachExLayerRV(this);
+    m_inModel = true;
   }
   if (Mod()) Init();
 }
@@ -160,6 +165,7 @@ void ModelRV::Init() {
   if (m_registered || !Mod()) return;
   Mod()->RegisterClient(&m_xNotify, Model::kEntityChanges | Model::kModelChanges);
   m_registered = true;
+  m_inModel = true;
 }
 
 void ModelRV::AttachContext(ContextAdaptor* context) {

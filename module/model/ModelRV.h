@@ -56,7 +56,7 @@ class QV_API ModelRV : public ObjectEx {
   ModelRV& operator=(const ModelRV& other);
   // Unregisters from its model and detaches from it when still its layer; takes itself out of
   // every bridge that holds it and destroys an owned context. A copy names the model and the
-  // context but is known to neither: it must not outlive them.
+  // context but is known to neither, so its end reaches neither of them.
   ~ModelRV() override;
 
   // The context null, the registered flag false.
@@ -183,6 +183,7 @@ class QV_API ModelRV : public ObjectEx {
   std::vector<ContextAdaptor*> m_holders;  // the bridges holding a reference, told when it goes
   bool m_registered = false;               // the listener is registered with the model
   bool m_ownsContext = false;              // the layer destroys the context
+  bool m_inModel = false;                  // attached or registered by this layer: it must leave
   // References held by clients of the IRV_Model part: counted on the owner model, or on the
   // layer while it has none, as the part's Release gives them back.
   int32_t m_partRefs = 0;

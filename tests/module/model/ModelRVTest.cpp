@@ -144,6 +144,24 @@ TEST(ModelRV_Binding, OwningLayerAndModelInEitherOrder) {
   }
 }
 
+// A copy names its original's model and context without being known to either: ended after
+// both, it reaches neither (the sanitizer build checks that), and the original stays the
+// model's layer while the copy lives.
+TEST(ModelRV_Binding, CopyOutlivesModelAndContext) {
+  qvtest::RegisterBRep();
+  QV::DocumentAdaptorRV adaptor;
+  auto* model = new Model;
+  auto* context = new ContextAdaptor(model, &adaptor);
+  ModelRV* layer = ModelRV::GetEx(model, false);
+  auto* copy = new ModelRV(*layer);
+  EXPECT_EQ(copy->Mod(), model);
+  EXPECT_EQ(copy->GetContextAdaptor(), context);
+  EXPECT_EQ(ModelRV::GetEx(model, false), layer);
+  model->Release();
+  delete context;
+  copy->Release();
+}
+
 // A layer that another one replaces as the model's layer leaves the model: the model never ends
 // it, so it must not reach the model afterwards.
 TEST(ModelRV_Binding, ReplacedLayerLeavesTheModel) {
