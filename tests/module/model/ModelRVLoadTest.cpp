@@ -94,16 +94,16 @@ TEST(ModelRV_Load, BrepFilesOneEntityPerShape) {
 // state); an IGES file read with sewing adds nothing either.
 TEST(ModelRV_Load, UnreadableBrepAndSewnIges) {
   BoundModel bound;
-  TempFile garbage("garbage.brep", "this is no BREP file\n");
-  CString brep(garbage.path.c_str());
+  CString iges(qvtest::OcctData("iges/bearing.iges").c_str());
   bool loaded = false;
-  QV_SKIP_UNLESS_BUILT(loaded = bound.Layer()->Load(brep, false), "the BREP reader of the exchange package");
+  QV_SKIP_UNLESS_BUILT(loaded = bound.Layer()->Load(iges, true), "the IGES reader of the exchange package");
   EXPECT_TRUE(loaded);
   EXPECT_EQ(bound.TopCount(), 0);
 
-  CString iges(qvtest::OcctData("iges/bearing.iges").c_str());
+  TempFile garbage("garbage.brep", "this is no BREP file\n");
+  CString brep(garbage.path.c_str());
   loaded = false;
-  QV_SKIP_UNLESS_BUILT(loaded = bound.Layer()->Load(iges, true), "the IGES reader of the exchange package");
+  QV_SKIP_UNLESS_BUILT(loaded = bound.Layer()->Load(brep, false), "the BREP reader of the exchange package");
   EXPECT_TRUE(loaded);
   EXPECT_EQ(bound.TopCount(), 0);
 }
