@@ -371,6 +371,29 @@ TEST(ModelRV_IRV_Model, AddShapeAndGeometry) {
   bareRV.Reset();
 }
 
+// With a viewer a curve wrapper (reached through its geometry tear-off) becomes a displayed
+// document entry, and still no entity results; a foreign object records nothing.
+TEST(ModelRV_IRV_Model, AddGeometryRecordsTheCurveWithAViewer) {
+  qvtest::Scene scene;
+  ComPtr<IRV_Model> rv;
+  ASSERT_EQ(ModelRV::GetEx(scene.model, false)->QueryInterface(IID_IRV_Model, reinterpret_cast<void**>(rv.Out())),
+            S_OK);
+  auto* curveOI = QV::NewWrapper<QV::Geom_CurveOI>();
+  ASSERT_NE(curveOI, nullptr);
+  curveOI->Val() = new Geom_Circle(gp_Ax2(), 4);
+  ComPtr<IUnknown> curve = Wrapper(curveOI);
+  ComPtr<IUnknown> modelInterface = ModelInterface(scene.model);
+
+  IUnknown* out = nullptr;
+  EXPECT_EQ(rv->AddGeometry(modelInterface.Get(), &out), E_UNEXPECTED);
+  EXPECT_TRUE(scene.doc.NamedLabels().empty());
+  EXPECT_EQ(rv->AddGeometry(curve.Get(), &out), E_UNEXPECTED);
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(scene.doc.NamedLabels().size(), 1u);
+  EXPECT_EQ(scene.Displayed().Size(), 1);
+  EXPECT_TRUE(scene.model->GetEntityList().empty());
+}
+
 // ---- The change listener ----------------------------------------------------------------------------
 
 // A deletion notice takes the entity's shape out of the viewer, a reset every shape; a notice
