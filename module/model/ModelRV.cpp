@@ -121,10 +121,11 @@ ModelRV::~ModelRV() {
 }
 
 void ModelRV::LeaveModel() {
-  Model* model = Mod();
-  if (!model) return;
-  // A copy names its original's model without being known to it, and may outlive it.
+  // A copy names its original's model without being known to it, and may outlive it: only a
+  // layer that attached or registered itself reaches its model here.
+  if (!GetOwner()) return;
   if (m_inModel) {
+    Model* model = Mod();
     model->RegisterClient(&m_xNotify, 0);
     if (model->GetModelRV() == this) model->AttachExLayerRV(nullptr);
     m_inModel = false;
@@ -134,11 +135,13 @@ void ModelRV::LeaveModel() {
 }
 
 void ModelRV::ChangeOwner(Model* owner) {
-  Model* former = Mod();
-  if (owner == former) return;
+  if (owner == GetOwner()) return;
+  if (m_partRefs == 0) return SetOwner(owner);
   // A client's Release through the part goes to the owner of that moment, so each reference it
-  // holds is taken on the new owner and given up on the former one. The former one is never
-  // ended here (the caller may still use it); one that only such references kept alive stays.
+  // holds is taken on the new owner and given up on the former one (which these references keep
+  // alive). The former one is never ended here (the caller may still use it); one that only such
+  // references kept alive stays.
+  Model* former = Mod();
   for (int32_t i = 0; i < m_partRefs; ++i) owner ? owner->AddRef() : RefObj::AddRef();
   SetOwner(owner);
   for (int32_t i = 0; i < m_partRefs; ++i) former ? former->RemoveRef() : RefObj::RemoveRef();
