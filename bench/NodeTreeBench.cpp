@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
     else
       files.push_back(arg);
   }
+  const bool given = !files.empty();
   if (files.empty() && !folder.empty()) files = LargestFiles(folder, 6);
 
   Grids();
@@ -114,9 +115,10 @@ int main(int argc, char** argv) {
   // The load road: the STEP and IGES files given, else those of the data folder and the sample
   // assembly.
   std::vector<fs::path> exchange;
-  for (const fs::path& f : files)
-    if (IsCadFile(f) && f.extension() != ".brep") exchange.push_back(f);
-  if (exchange.empty() && !folder.empty()) {
+  if (given) {
+    for (const fs::path& f : files)
+      if (IsCadFile(f) && f.extension() != ".brep") exchange.push_back(f);
+  } else if (!folder.empty()) {
     for (const char* sub : {"step", "iges"}) {
       std::error_code ec;
       for (fs::directory_iterator it(folder / sub, ec), end; !ec && it != end; it.increment(ec))

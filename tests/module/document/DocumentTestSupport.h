@@ -66,15 +66,19 @@ struct Released {
   Released& operator=(const Released&) = delete;
 };
 
-// A document adaptor over a new "XmlOcaf" document of an application of its own; the document is
-// closed at the end (application and document hold each other until then).
+// A document adaptor over a new "XmlOcaf" document of an application of its own. At the end Main
+// is emptied and the document closed, as its owner closes it: a presentation and its interactive
+// object hold each other until the presentation is forgotten, and the application and its
+// document until the document is closed.
 struct OcafDoc {
   Handle(TOcaf_Application) app = NewOcafApplication();
   QV::DocumentAdaptorRV adaptor;
 
   OcafDoc() { adaptor.Document() = NewXmlDocument(app); }
   ~OcafDoc() {
-    if (!adaptor.Document().IsNull()) app->Close(adaptor.Document());
+    if (adaptor.Document().IsNull()) return;
+    adaptor.RemoveAll();
+    app->Close(adaptor.Document());
   }
   OcafDoc(const OcafDoc&) = delete;
   OcafDoc& operator=(const OcafDoc&) = delete;
