@@ -634,7 +634,9 @@ double ShapeQv::GetDist(const SMat& point, SMat* nearest, SMat* normal) {
       double t = 0.0;
       extrema.ParOnEdgeS1(1, t);
       const TopoDS_Edge& edge = TopoDS::Edge(support);
-      if (auto* node = dynamic_cast<EdgeQv*>(FindDescendent(edge, true))) {
+      // The node of this very edge: a node of the same OCCT edge in another placement (an
+      // instance moved elsewhere) lies elsewhere, so its point and faces would be wrong.
+      if (auto* node = dynamic_cast<EdgeQv*>(FindDescendent(edge, false))) {
         if (nearest) node->GetPoint(t, *nearest);
         if (normal) {
           SMat normals[2];
