@@ -3,7 +3,6 @@
 #include <cassert>
 #include <string>
 
-#include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
@@ -21,6 +20,7 @@
 #include "shape/convert/ShapeAdaptor.h"
 #include "shape/convert/SurfaceNormal.h"
 #include "shape/convert/TopoDS_ShellAdaptor.h"
+#include "shape/nodes/ChildReplacements.h"
 #include "shape/nodes/CompositeSolidQv.h"
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
@@ -252,11 +252,9 @@ ShapeQv::EInitResult ShellQv::Init(ShapeQv* parent) {
     FaceQv* f = m_faces[i];
     const TopoDS_Shape before = f->Shape();
     if (f->Init(this) != InitShapeRebuilt) continue;
-    BRepTools_ReShape reshape;
-    reshape.Replace(before, f->Shape());
-    const TopoDS_Shape shell = Shape();
-    reshape.Apply(shell, TopAbs_SHAPE);
-    AssignShape(reshape.Value(shell));
+    ChildReplacements rebuilt;
+    rebuilt.Note(before, *f);
+    AssignShape(rebuilt.Apply(Shape()));
   }
   for (size_t i = 0; i < m_edges.size(); ++i) m_edges[i]->Init(nullptr);
   ShapeQv::Init(parent);
@@ -268,6 +266,9 @@ void ShellQv::Copy(const TopoDS_Shape& source, ShapeQv* parent) {
   const TopoDS_Shape shape = source;  // the source may be this node's own shape
   Clear();
   auto* composite = dynamic_cast<CompositeSolidQv*>(GetAssembly());
+  // A face node that rebuilt its OCCT face while it was made (its missing seam added) takes the
+  // old face's place in the shell, as Init does with a face rebuilt later.
+  ChildReplacements rebuilt;
   for (TopExp_Explorer ex(shape, TopAbs_FACE, TopAbs_SHAPE); ex.More(); ex.Next()) {
     const TopoDS_Face& face = TopoDS::Face(ex.Current());
     FaceQv* node = nullptr;
@@ -279,8 +280,9 @@ void ShellQv::Copy(const TopoDS_Shape& source, ShapeQv* parent) {
       node = static_cast<FaceQv*>(ShapeQv::Create(face, this, this));
     }
     m_faces.push_back(node);
+    rebuilt.Note(face, *node);
   }
-  SetShape(shape);
+  SetShape(rebuilt.Apply(shape));
 }
 
 void ShellQv::CopyAttributes(const TopoDS_Shape& source) {

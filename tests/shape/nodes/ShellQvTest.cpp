@@ -21,6 +21,9 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Builder.hxx>
+#include <TopoDS_CompSolid.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopoDS_TShape.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
@@ -57,6 +60,21 @@ TopoDS_Shell ShellOfFaces(const std::vector<TopoDS_Shape>& faces) {
   b.MakeShell(shell);
   for (const TopoDS_Shape& f : faces) b.Add(shell, f);
   return shell;
+}
+
+// A closed cylinder of radius 5 and height 10 whose side face has no seam edge (as some files hold
+// it), closed by two discs on the side's circles: its shell.
+TopoDS_Shell SeamlessCylinderShell() {
+  const TopoDS_Face side = qvtest::CylinderSideWithoutSeam();
+  std::vector<TopoDS_Shape> faces{side};
+  for (TopExp_Explorer ex(side, TopAbs_WIRE); ex.More(); ex.Next()) {
+    const TopoDS_Wire& circle = TopoDS::Wire(ex.Current());
+    const double z = BRep_Tool::Pnt(TopoDS::Vertex(TopExp_Explorer(circle, TopAbs_VERTEX).Current())).Z();
+    faces.push_back(
+        BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, z), gp_Dir(0, 0, 1)), TopoDS::Wire(circle.Reversed()), true)
+            .Face());
+  }
+  return ShellOfFaces(faces);
 }
 
 std::vector<ShapeQv*> SubShapes(ShapeQv* node, ShapeType_QV type) {
@@ -793,4 +811,55 @@ TEST(ShellQv_Tree, TheCylinderShellHoldsItsFacesOwnShapes) {
     EXPECT_TRUE(shell->IsValid());
     EXPECT_EQ(shell->IsExternalNormals(), ETri_True);
   });
+}
+
+// A face that its node rebuilds with its missing seam while the tree is made takes its old place
+// in the OCCT shell, and the rebuilt shell, solid or composite solid takes its place in every
+// container above it: each container's OCCT shape holds its children's shapes.
+TEST(ShellQv_Tree, AFaceRebuiltWithItsSeamTakesItsPlaceInEveryContainer) {
+  const TopoDS_Shell shell = SeamlessCylinderShell();
+  const TopoDS_Shape side = TopExp_Explorer(shell, TopAbs_FACE).Current();
+  BRep_Builder b;
+  TopoDS_Solid solid;
+  b.MakeSolid(solid);
+  b.Add(solid, shell);
+  TopoDS_CompSolid composite;
+  b.MakeCompSolid(composite);
+  b.Add(composite, solid);
+  auto compoundOf = [&](const TopoDS_Shape& member) {
+    TopoDS_Compound c;
+    b.MakeCompound(c);
+    b.Add(c, member);
+    return c;
+  };
+  const struct Row {
+    const char* what;
+    TopoDS_Shape shape;
+  } rows[] = {
+      {"shell", shell},
+      {"solid", solid},
+      {"composite solid", composite},
+      {"compound of a shell", compoundOf(shell)},
+      {"compound of a solid", compoundOf(solid)},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Held<> root(ShapeQv::Create(r.shape, nullptr, nullptr));
+    ASSERT_TRUE(root);
+    const std::vector<ShapeQv*> faces = SubShapes(root.get(), ShapeType_Face);
+    ASSERT_EQ(faces.size(), 3u);
+    EXPECT_FALSE(faces[0]->IsPartner(side)) << "the side face was rebuilt";
+    EXPECT_EQ(ShapeAdaptor::GetCount(faces[0]->Shape(), TopAbs_EDGE), 4) << "two circles and the seam twice";
+    // Every node's shape lies in the shape of the node above it.
+    std::vector<ShapeQv*> all = SubShapes(root.get(), ShapeType_All);
+    for (ShapeQv* n : all) {
+      if (n->GetType() > ShapeType_Face) continue;
+      std::vector<ShapeQv*> children;
+      n->ListChildren(children);
+      for (ShapeQv* c : children) EXPECT_TRUE(ShapeAdaptor::IsChild(n->Shape(), c->Shape())) << c->GetType();
+    }
+    EXPECT_EQ(FaceCount(root->Shape()), 3);
+    theState.ClearErrors();
+    EXPECT_TRUE(root->IsValid()) << (qvtest::Errors().empty() ? "" : qvtest::Errors().front());
+  }
 }
