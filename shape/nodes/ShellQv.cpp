@@ -505,6 +505,22 @@ void ShellQv::ReplaceVertex(VertexQv* old, VertexQv* replacement) {
   for (FaceQv* f : m_faces) f->ReplaceVertex(old, replacement);
 }
 
+void ShellQv::MapVertexFaces(VertexFaces& out) const {
+  for (FaceQv* f : m_faces) {
+    for (WireQv* w : f->GetWires()) {
+      for (EdgeQv* e : w->GetEdges()) {
+        for (unsigned char end = 0; end < 2; ++end) {
+          VertexQv* v = e->GetVertex(end);
+          if (!v) continue;
+          // A face lists itself once: its entries for a vertex all come before the next face's.
+          std::vector<ShapeQv*>& faces = out[v];
+          if (faces.empty() || faces.back() != f) faces.push_back(f);
+        }
+      }
+    }
+  }
+}
+
 void ShellQv::SwapVertices(ShellQv* other) {
   if (!other) return;
   // In place: ReplaceVertex keeps every entry where it is.

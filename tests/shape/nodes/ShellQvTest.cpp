@@ -39,6 +39,7 @@
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/WireQv.h"
+#include "tests/shape/convert/OcctDataFiles.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
 
 using namespace QV;
@@ -861,5 +862,33 @@ TEST(ShellQv_Tree, AFaceRebuiltWithItsSeamTakesItsPlaceInEveryContainer) {
     EXPECT_EQ(FaceCount(root->Shape()), 3);
     theState.ClearErrors();
     EXPECT_TRUE(root->IsValid()) << (qvtest::Errors().empty() ? "" : qvtest::Errors().front());
+  }
+}
+
+// The faces around each vertex, mapped in one pass over a shell's faces, are the faces that the
+// shell lists as the vertex's ancestors, in the same order, for every vertex of real files with
+// seams, apices and several shells.
+TEST(ShellQv_Tree, TheFacesAroundEveryVertexInOnePass) {
+  for (const char* name : {"occ/Motor-c.brep", "occ/CrankArm.brep", "occ/bottle.brep", "step/screw.step"}) {
+    SCOPED_TRACE(name);
+    const TopoDS_Shape shape = qvtest::DataShape(name);
+    ASSERT_FALSE(shape.IsNull());
+    Held<> root(ShapeQv::Create(shape, nullptr, nullptr));
+    ASSERT_TRUE(root);
+    size_t vertices = 0;
+    for (ShapeQv* s : SubShapes(root.get(), ShapeType_Shell)) {
+      auto* shell = static_cast<ShellQv*>(s);
+      ShellQv::VertexFaces around;
+      shell->MapVertexFaces(around);
+      for (ShapeQv* v : SubShapes(shell, ShapeType_Vertex)) {
+        std::vector<ShapeQv*> faces;
+        shell->ListAncestors(v, ShapeType_Face, faces);
+        const auto mapped = around.find(static_cast<VertexQv*>(v));
+        EXPECT_EQ(mapped == around.end() ? std::vector<ShapeQv*>() : mapped->second, faces);
+        ++vertices;
+      }
+      EXPECT_LE(around.size(), SubShapes(shell, ShapeType_Vertex).size()) << "only vertices of the shell";
+    }
+    EXPECT_GT(vertices, 10u);
   }
 }
