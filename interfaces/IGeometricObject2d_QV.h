@@ -19,7 +19,8 @@ struct IGeometricObject2d_QV : IUnknown {
   virtual HRESULT Mirror(const double axis[4]) = 0;                 // 9
   virtual HRESULT TransformByFrame(IFrame2d_QV* frame) = 0;         // 10
   virtual HRESULT TransformByInverseFrame(IFrame2d_QV* frame) = 0;  // 11
-  // A new block of four doubles (point, direction) that the caller owns, or null.
+  // A new block of four doubles (point, direction) that the caller owns and frees with delete[]
+  // (from another module with GeometricObject2dOI::FreeLocation), or null.
   virtual HRESULT GetLocation(double** out) = 0;  // 12
 };
 

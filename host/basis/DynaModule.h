@@ -2,7 +2,9 @@
 // The host's dynamic module: the base of the module objects that the host framework loads and
 // addresses by module identifier. The base operations answer "not handled" and record each call,
 // so that a test can see what reached the host unchanged; the answers of Start and GetInterface
-// can be set.
+// can be set. A module whose start the host accepts joins the registry of started modules
+// (DynaModuleRegistry), through which the host constructs objects by type name and sends string
+// commands by module identifier.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +42,7 @@ class QV_API DynaModule : public CObject {
  public:
   DynaModule() = default;
   explicit DynaModule(const GUID& id, int32_t type = 0) : moduleId(id), moduleType(type) {}
+  // A started module leaves the registry.
   ~DynaModule() override;
 
   // Host: null.
@@ -54,7 +57,9 @@ class QV_API DynaModule : public CObject {
   // into the context's result slot only when that status is 0.
   virtual HRESULT GetInterface(QC& context);
 
-  // The host's acceptance of a module: recorded; answers the set value (true unless set).
+  // The host's acceptance of a module: recorded; answers the set value (true unless set). An
+  // accepted module is registered as started (once, however often it starts); a refused start
+  // changes nothing.
   bool Start(AFX_EXTENSION_MODULE& module);
   // Appends a user of this module; a repeated user is appended again.
   void AddUser(DynaModule* user) { m_users.push_back(user); }
@@ -79,6 +84,28 @@ class QV_API DynaModule : public CObject {
   bool m_startAnswer = true;
   HRESULT m_interfaceStatus = E_NOINTERFACE;
   void* m_interfaceResult = nullptr;
+};
+
+// The modules the host has started, in the order of their start.
+class QV_API DynaModuleRegistry {
+ public:
+  static const std::vector<DynaModule*>& GetStarted();
+  static bool IsStarted(const DynaModule* module);
+  // The first started module with this identifier, or null.
+  static DynaModule* Find(const GUID& id);
+  // Asks each started module in turn (ConstructObject) and answers the first non-null object;
+  // null for a null type or when no module makes one. Each module is asked with its own copy of
+  // the type name. A module answers a geometry type name with a Geometry* converted to void*.
+  static void* ConstructObject(const char* type, Dictionary* args);
+  // Sends the command to the started module with identifier `id`, with that identifier (the
+  // module's Execute(GUID*, char*, Dictionary&)); false for a null command or when no started
+  // module has the identifier.
+  static bool Execute(const GUID& id, const char* command, Dictionary& args);
+
+ private:
+  friend class DynaModule;
+  static void Add(DynaModule* module);
+  static void Remove(DynaModule* module);
 };
 
 }  // namespace QV

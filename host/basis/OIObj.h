@@ -13,6 +13,10 @@ class QV_API OIObj : public WrapperObj {
 
   RefObj* GetOwner() const { return m_owner.Get(); }
 
+ protected:
+  // Takes a reference on the new owner (may be null) and gives back the old one's.
+  void SetOwner(RefObj* owner) { m_owner = RefPtr<RefObj>(owner); }
+
  private:
   RefPtr<RefObj> m_owner;
 };

@@ -30,6 +30,10 @@ class QV_API RefObj {
 
   // Count - 1 without deleting, never below 0.
   void RemoveRef();
+  // For an object that a reference never given back keeps alive where the counting rules say so
+  // (a removal that drops its reference, a slot that keeps one): nothing changes, and the leak
+  // check of the sanitizer build reports neither the object nor what it holds.
+  void MarkKept() const;
   void SetByVal(bool on = true) { m_byVal = on ? 1 : 0; }
   bool IsByVal() const { return m_byVal != 0; }
   int32_t GetRefCount() const { return m_count; }

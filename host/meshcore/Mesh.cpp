@@ -1,5 +1,6 @@
 #include "host/meshcore/Mesh.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "host/bounds/Box.h"
@@ -57,6 +58,15 @@ std::vector<Vertex*> Mesh::ListAllVertices() const {
       if (seen.insert(s->GetVertex(i)).second) out.push_back(s->GetVertex(i));
   }
   return out;
+}
+
+void Mesh::AppendCopy(const Mesh& source) {
+  if (&source == this) return;
+  std::unordered_map<const Vertex*, Vertex*> copies;
+  for (Vertex* v : source.ListAllVertices()) copies[v] = new Vertex(*v);
+  for (Vertex* v : source.m_vertices) AddVertex(copies[v], AddAlways);
+  for (const Simplex* s : source.ListSimplices())
+    AddSimplex(new Simplex(copies[s->GetVertex(0)], copies[s->GetVertex(1)], copies[s->GetVertex(2)]));
 }
 
 void Mesh::ReleaseVertexList() {

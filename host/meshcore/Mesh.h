@@ -58,6 +58,9 @@ class QV_API Mesh : public RefObj {
   // simplices refer to, in order of first appearance. The position in this list is the vertex's
   // index in the mesh.
   std::vector<Vertex*> ListAllVertices() const;
+  // Appends a copy of every vertex and simplex of `source` (points, normals, listing and
+  // orientation kept); the copies share nothing with the source.
+  void AppendCopy(const Mesh& source);
 
   // kinds: ClearSimplices deletes the simplices, ClearVertices gives back the vertex list's
   // references, ClearEverything (-1) both. The healing mark is cleared with the simplices.

@@ -27,4 +27,19 @@ void CurveGeometry::GetDims(Box& out) {
 
 bool CurveGeometry::IsValid() { return m_curve && m_curve->IsValid(); }
 
+Geometry* CurveGeometry::Clone(Dictionary*) {
+  Curve* curve = nullptr;
+  if (m_curve) {
+    ObjectQV* made = m_curve->Clone();  // with its creation reference
+    curve = dynamic_cast<Curve*>(made);
+    if (!curve) {
+      if (made) made->Release();
+      return nullptr;
+    }
+  }
+  auto* copy = new CurveGeometry;
+  copy->AttachCurve(curve);
+  return copy;
+}
+
 }  // namespace QV

@@ -23,6 +23,9 @@ class QV_API CurveGeometry : public Geometry {
   // The curve's box; empty without curve.
   void GetDims(Box& out) override;
   bool IsValid() override;
+  // A new curve geometry (count 0) holding the curve's own clone; without curve, an empty one.
+  // Null when the curve gives no clone.
+  Geometry* Clone(Dictionary* params) override;
 
  private:
   Curve* m_curve = nullptr;

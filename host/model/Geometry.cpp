@@ -2,17 +2,14 @@
 
 #include <map>
 
+#include "host/basis/DynaModule.h"
 #include "host/model/Entity.h"
 
 namespace QV {
 namespace {
-struct Factory {
-  std::map<std::string, Geometry::Maker> makers;
-  Geometry::ModuleMaker moduleMaker = nullptr;
-};
-Factory& factory() {
-  static Factory f;
-  return f;
+std::map<std::string, Geometry::Maker>& makers() {
+  static std::map<std::string, Geometry::Maker> m;
+  return m;
 }
 }  // namespace
 
@@ -132,19 +129,16 @@ double Geometry::GetSize() {
 void Geometry::Register(const char* type, Maker make) {
   if (!type) return;
   if (make)
-    factory().makers[type] = make;
+    makers()[type] = make;
   else
-    factory().makers.erase(type);
+    makers().erase(type);
 }
-
-void Geometry::SetModuleMaker(ModuleMaker make) { factory().moduleMaker = make; }
 
 Geometry* Geometry::Create(const char* type, Dictionary* params) {
   if (!type) return nullptr;
-  Factory& f = factory();
-  auto it = f.makers.find(type);
-  if (it != f.makers.end()) return it->second(params);
-  return f.moduleMaker ? f.moduleMaker(type, params) : nullptr;
+  auto it = makers().find(type);
+  if (it != makers().end()) return it->second(params);
+  return static_cast<Geometry*>(DynaModuleRegistry::ConstructObject(type, params));
 }
 
 }  // namespace QV

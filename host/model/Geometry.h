@@ -24,7 +24,6 @@ struct QC;
 class QV_API Geometry : public WrapperObj, public ModifiableMin, public RefManager {
  public:
   using Maker = Geometry* (*)(Dictionary* params);
-  using ModuleMaker = Geometry* (*)(const char* type, Dictionary* params);
 
   // Count 0, no type name.
   Geometry();
@@ -101,9 +100,8 @@ class QV_API Geometry : public WrapperObj, public ModifiableMin, public RefManag
   bool IsInitializedEx() const { return m_initializedEx; }
 
   // The geometry factory. A registered maker serves its type name (null unregisters it); any
-  // other name goes to the module maker, when one is set.
+  // other name is asked of the started modules (DynaModuleRegistry::ConstructObject).
   static void Register(const char* type, Maker make);
-  static void SetModuleMaker(ModuleMaker make);
   static Geometry* Create(const char* type, Dictionary* params);
 
  protected:

@@ -3,6 +3,7 @@
 #include "host/model/MeshGeometry.h"
 #include "host/model/PointArrayGeometry.h"
 #include "host/model/SegmentStripGeometry.h"
+#include "host/model/TWBRepGeometry.h"
 
 namespace QV {
 namespace {
@@ -10,6 +11,7 @@ Geometry* MakeMesh(Dictionary*) { return new MeshGeometry; }
 Geometry* MakePointArray(Dictionary*) { return new PointArrayGeometry; }
 Geometry* MakeSegmentStrip(Dictionary*) { return new SegmentStripGeometry; }
 Geometry* MakeCurve(Dictionary*) { return new CurveGeometry; }
+Geometry* MakeTWBRep(Dictionary*) { return new TWBRepGeometry; }
 
 struct Registration {
   Registration() {
@@ -17,6 +19,7 @@ struct Registration {
     Geometry::Register("PointArray", &MakePointArray);
     Geometry::Register("SegmentStrip", &MakeSegmentStrip);
     Geometry::Register("Curve", &MakeCurve);
+    Geometry::Register("TWBRep", &MakeTWBRep);
   }
 } registration;
 }  // namespace

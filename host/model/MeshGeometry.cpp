@@ -121,4 +121,10 @@ Geometry* MeshGeometry::SetType(std::string& type, bool, Dictionary*) {
   return points;
 }
 
+Geometry* MeshGeometry::Clone(Dictionary*) {
+  auto* copy = new MeshGeometry(m_mesh ? 1 : 0);
+  if (m_mesh) copy->GetMesh()->AppendCopy(*m_mesh);
+  return copy;
+}
+
 }  // namespace QV

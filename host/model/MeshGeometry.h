@@ -47,6 +47,8 @@ class QV_API MeshGeometry : public Geometry {
   // "PointArray": a new point-array geometry (owned by the caller) with the point of every vertex
   // of the mesh (Mesh::ListAllVertices order); any other type: null.
   Geometry* SetType(std::string& type, bool flag, Dictionary* params) override;
+  // A new mesh geometry (count 0) holding a copy of the mesh; without mesh, one without mesh.
+  Geometry* Clone(Dictionary* params) override;
 
  private:
   Mesh* m_mesh = nullptr;

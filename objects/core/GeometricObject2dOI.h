@@ -1,12 +1,17 @@
 #pragma once
-// The common base of the 2D geometry wrappers, on the host's ObjectQV. It stands for an OCCT 2D
-// geometry held by a subclass (GetH); like its 3D sister it can also carry a borrowed B-rep
-// geometry or node, to which it passes the identifiers it does not answer. None of the slots of
-// IGeometricObject2d_QV is built yet.
+// The common base of the 2D geometry wrappers, on the host's ObjectQV. Its IGeometricObject2d_QV
+// places the OCCT 2D geometry that a subclass holds (GetH): translate, rotate, scale, mirror,
+// transform by a 2D frame, and the geometry's location as a point and a direction. Like its 3D
+// sister it can also carry a B-rep geometry or a node, to which it passes the identifiers it does
+// not answer; those objects have no 2D operations (their slots answer E_UNEXPECTED as an empty
+// wrapper's do). Both model-side pointers are borrowed, except a node that this object's Clone
+// made: the clone holds one reference on it, and so does every copy of the clone.
 #include <Geom2d_Geometry.hxx>
 #include <Standard_Handle.hxx>
+#include <TopoDS_Shape.hxx>
 
 #include "host/basis/ObjectQV.h"
+#include "host/planar/Frame2D.h"
 #include "host/planar/Ray2D.h"
 #include "interfaces/IGeometricObject2d_QV.h"
 #include "objects/core/Wrapper.h"
@@ -29,8 +34,9 @@ class QV_API GeometricObject2dOI : public WrapperObjectQV {
   // held B-rep geometry's own answers.
   HRESULT QueryInterface(REFIID iid, void** out) override;
 
-  // A new object (count 0) copying this one; null when nothing can be made. The base makes a new
-  // empty one when it holds nothing; views on a node or a B-rep geometry are not cloned yet.
+  // A new object (count 0) copying this one. The base makes a new plain object: on a clone of the
+  // held node (which the new object holds a reference on), or holding nothing. The clone of a
+  // held B-rep geometry is not built yet (Standard_NotImplemented).
   GeometricObject2dOI* Clone() override;
   // A point and a direction of the geometry; the base answers false and leaves out alone.
   virtual bool GetGeomLocation(Ray2D& out);
@@ -43,16 +49,45 @@ class QV_API GeometricObject2dOI : public WrapperObjectQV {
 
   // True when an OCCT 2D geometry, a B-rep geometry or a node is held.
   bool IsValid();
-  // Copies other's two model-side pointers into this object.
+  // The held node. The root node of a held B-rep geometry is not reached yet
+  // (Standard_NotImplemented); null when nothing is held.
+  ShapeQv* GetShapeQv();
+  // Gives the held node the shape (its Copy with no parent). A held B-rep geometry is not reached
+  // yet (Standard_NotImplemented); nothing is done when nothing is held.
+  void AttachShape(const TopoDS_Shape& shape);
+  // Copies other's two model-side pointers (and the reference on a cloned node) into this object.
   void CopyOI(const GeometricObject2dOI& other);
+  // Transforms the held OCCT geometry by the transformation of the frame
+  // (MatrOCCAdaptor::Frame2DToTransform); nothing without a geometry.
+  void Transform(const Frame2D& frame);
+
+  // Frees a block that GetLocation handed out (it is allocated with new[]; delete[] it in the
+  // module, or call this from another module).
+  static void FreeLocation(double* block);
 
   BRepGeometry* GetBRepGeometry() const { return m_geometry; }
   ShapeQv* GetNode() const { return m_node; }
 
  protected:
-  IGeometricObject2d_QVStubs<GeometricObject2dOI> m_xGeometricObject2d_QV{this};
+  struct XGeometricObject2d_QV : IGeometricObject2d_QVStubs<GeometricObject2dOI> {
+    using IGeometricObject2d_QVStubs::IGeometricObject2d_QVStubs;
+    HRESULT Translate(const double v[2]) override;
+    HRESULT Translate(double dx, double dy) override;
+    HRESULT Rotate(double angle, const double centre[2]) override;
+    HRESULT Rotate(double angle, double cx, double cy) override;
+    HRESULT Scale(const double centre[2], double factor) override;
+    HRESULT MirrorCoordinateAxis(unsigned int axis) override;
+    HRESULT Mirror(const double axis[4]) override;
+    HRESULT TransformByFrame(IFrame2d_QV* frame) override;
+    HRESULT TransformByInverseFrame(IFrame2d_QV* frame) override;
+    HRESULT GetLocation(double** out) override;
+  };
+
+  XGeometricObject2d_QV m_xGeometricObject2d_QV{this};
   BRepGeometry* m_geometry = nullptr;
   ShapeQv* m_node = nullptr;
+  // The reference on m_node when it is a node that Clone made; empty otherwise.
+  ComPtr<ObjectQV> m_clonedNode;
 };
 
 }  // namespace QV

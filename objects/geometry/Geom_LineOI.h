@@ -26,7 +26,7 @@ class QV_API Geom_LineOI : public GeometricObjectOI {
   static constexpr char kClassName[] = "Geom_LineOI";
 
   // The line through the origin along +Z, on a new Geom_Line.
-  Geom_LineOI() : m_line(new Geom_Line(m_lin)) {}
+  Geom_LineOI() : m_line(new Geom_Line(gp_Lin())) {}
   // The same, set to the ray's origin and direction.
   explicit Geom_LineOI(const Ray& ray) : Geom_LineOI() { CopyRay(ray); }
   // Shares the given line; the cache follows it on first use.
@@ -80,9 +80,8 @@ class QV_API Geom_LineOI : public GeometricObjectOI {
   IRV_Geom_LineStubs<Geom_LineOI> m_xRV_Geom_Line{this};
   ILine_QVStubs<Geom_LineOI> m_xLine_QV{this};
   ObjectPart<Geom_LineOI, kClassName> m_xObject_QV{this};
-  // Declared before the line, which the default constructor builds from it.
-  gp_Lin m_lin;
   Handle(Geom_Line) m_line;
+  gp_Lin m_lin;
 };
 
 }  // namespace QV

@@ -16,6 +16,9 @@
 #include <gp_Pnt.hxx>
 
 #include "objects/topology/TopoDS_WireOI.h"
+#include "shape/services/WrapperRegistry.h"
+
+QV_REGISTER_WRAPPER(BRepBuilderAPI_MakePolygonOI)
 
 namespace QV {
 
@@ -56,7 +59,8 @@ HRESULT BRepBuilderAPI_MakePolygonOI::QueryInterface(REFIID iid, void** out) {
 }
 
 void BRepBuilderAPI_MakePolygonOI::AddShape(const TopoDS_Shape&, const char*) {
-  // Only a bound context adds anything, and none can be bound yet.
+  // Only a bound context adds anything; the document layer that takes the shape is not built, so
+  // nothing is added yet.
   if (!m_context) return;
 }
 

@@ -3,6 +3,9 @@
 #include "objects/core/MirrorEnums.h"
 #include "objects/topology/TopoDS_ShapeOI.h"
 #include "shape/convert/SubShapeCount.h"
+#include "shape/services/WrapperRegistry.h"
+
+QV_REGISTER_WRAPPER(TopExp_ExplorerOI)
 
 namespace QV {
 

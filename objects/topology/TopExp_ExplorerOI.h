@@ -14,6 +14,8 @@ namespace QV {
 
 class QV_API TopExp_ExplorerOI : public OIObj {
  public:
+  static constexpr char kClassName[] = "TopExp_ExplorerOI";
+
   // No shape.
   TopExp_ExplorerOI() = default;
   // Refers to the shape, which must outlive the explorer.
@@ -27,6 +29,12 @@ class QV_API TopExp_ExplorerOI : public OIObj {
   HRESULT QueryInterface(REFIID iid, void** out) override;
 
   const TopoDS_Shape* GetShape() const { return m_shape; }
+  // Refers to another shape, keeping a reference on its owner (may be null) in place of the old
+  // owner's; for creators that make the explorer through the wrapper registry.
+  void SetShape(const TopoDS_Shape* shape, RefObj* owner) {
+    m_shape = shape;
+    SetOwner(owner);
+  }
 
   // Every occurrence of sub-shapes of the type that exploring the shape meets (0 to 7 as OCCT's
   // kinds, any other value as TopAbs_SHAPE, which meets nothing). For 9 (none): the direct

@@ -3,6 +3,9 @@
 #include <TopoDS.hxx>
 
 #include "objects/topology/TopoDS_ShapeOI.h"
+#include "shape/services/WrapperRegistry.h"
+
+QV_REGISTER_WRAPPER(TopoDS_WireOI)
 
 namespace QV {
 

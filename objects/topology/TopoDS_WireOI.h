@@ -1,6 +1,7 @@
 #pragma once
 // The typed wrapper of a wire: one wire held by value, answering IRV_TopoDS_Wire, and
-// IRV_TopoDS_Shape with a new untyped wrapper on a copy of the wire.
+// IRV_TopoDS_Shape with a new untyped wrapper on a copy of the wire. The wire node reads the wire
+// of one that the polygon maker hands out from below, through the wrapper registry.
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
 
@@ -11,6 +12,8 @@ namespace QV {
 
 class QV_API TopoDS_WireOI : public WrapperObj {
  public:
+  static constexpr char kClassName[] = "TopoDS_WireOI";
+
   // The null shape.
   TopoDS_WireOI() = default;
   // A copy of the wire (the TShape is shared).

@@ -2,7 +2,9 @@
 // Hands a freshly made object (count 0) to a caller: QueryInterface gives it the caller's one
 // reference. When that fails (null out-pointer, refused identifier) the object is deleted, so no
 // object outlives a failed creation; so is one that nobody received (a class whose
-// QueryInterface answers S_OK for a null out-pointer).
+// QueryInterface answers S_OK for a null out-pointer), and one whose answer came from another
+// object (a tear-off, an owner) that holds no reference on it: its count is still 0, and nobody
+// could ever release it. Objects marked by-value stay their creator's to delete.
 //
 //   return HandOutAs<IRV_TopoDS_Wire>(new TopoDS_WireOI(wire), out);  // out: IRV_TopoDS_Wire** or IUnknown**
 //   ComPtr<IRV_TopoDS_Shape> s = HandOutAs<IRV_TopoDS_Shape>(new TopoDS_ShapeOI(box));
@@ -15,7 +17,9 @@
 template <class Obj>
 HRESULT HandOut(Obj* fresh, REFIID iid, void** out) {
   const HRESULT hr = fresh->QueryInterface(iid, out);
-  if (hr != S_OK || !out) delete fresh;
+  // The implementation pointer is answered without a reference by definition.
+  const bool heldByNobody = hr == S_OK && iid != IID_ImplPointer && fresh->GetRefCount() == 0 && !fresh->IsByVal();
+  if (hr != S_OK || !out || heldByNobody) delete fresh;
   return hr;
 }
 

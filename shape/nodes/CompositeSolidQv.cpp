@@ -178,7 +178,7 @@ void CompositeSolidQv::RemoveSolid(SolidQv* s) {
   const int i = FindNodeIndex(m_solids, s);
   if (i < 0) return;
   // The list's reference stays with the solid (its holder is now whoever removed it).
-  m_solids.erase(m_solids.begin() + i);
+  ForgetAt(m_solids, size_t(i));
   SetModifiedNow();
 }
 

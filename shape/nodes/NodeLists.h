@@ -64,6 +64,24 @@ void ReleaseAll(std::vector<T*>& list) {
     if (entry) entry->Release();
 }
 
+// Erases the entry at i (later entries move up) without giving back its reference, as a removal
+// does where the counting rules keep the node alive (RefObj::MarkKept).
+template <class T>
+void ForgetAt(std::vector<T*>& list, size_t i) {
+  T* entry = list[i];
+  list.erase(list.begin() + std::ptrdiff_t(i));
+  if (entry) entry->MarkKept();
+}
+
+// Empties the list without giving back its entries' references, as a removal does where the
+// counting rules keep the nodes alive (RefObj::MarkKept).
+template <class T>
+void ForgetAll(std::vector<T*>& list) {
+  for (T* entry : list)
+    if (entry) entry->MarkKept();
+  list.clear();
+}
+
 // The entry holding `old` becomes `replacement` (no reference change); false for a null argument
 // or an absent `old`.
 template <class T>

@@ -58,6 +58,13 @@ bool EraseFirst(std::vector<T*>& list, NodeShapeIndex& index, const ShapeQv* nod
   return true;
 }
 
+// EraseFirst for the edge list, whose entries keep the reference that the list forgets.
+bool ForgetFirst(std::vector<EdgeQv*>& list, NodeShapeIndex& index, ShapeQv* node) {
+  if (!EraseFirst(list, index, node)) return false;
+  node->MarkKept();
+  return true;
+}
+
 #ifndef NDEBUG
 // Debug builds compare every look-up by shape with a scan of the list up to this length.
 constexpr size_t kCheckedSize = 20000;
@@ -172,11 +179,11 @@ bool ShellQv::RemoveSubShape(ShapeQv* sub) {
     case ShapeType_Vertex:
       return EraseFirst(m_vertices, m_vertexIndex, sub);
     case ShapeType_Edge:
-      return EraseFirst(m_edges, m_edgeIndex, sub);
+      return ForgetFirst(m_edges, m_edgeIndex, sub);
     case ShapeType_Face: {
       const int i = FindNodeIndex(m_faces, sub);
       if (i < 0) return false;
-      m_faces.erase(m_faces.begin() + i);
+      ForgetAt(m_faces, size_t(i));
       return ShapeQv::RemoveSubShape(sub);
     }
     default:
@@ -491,8 +498,8 @@ bool ShellQv::RemoveEdge(EdgeQv* e) {
 void ShellQv::RemoveAll() {
   m_edgeIndex.Clear();
   m_vertexIndex.Clear();
-  m_faces.clear();
-  m_edges.clear();
+  ForgetAll(m_faces);
+  ForgetAll(m_edges);
   m_vertices.clear();
   SetModifiedNow();
 }

@@ -8,7 +8,8 @@
 //  - through every part: a null out-pointer answers DISP_E_PARAMNOTOPTIONAL, an identifier nobody
 //    answers and the row's refused ones E_NOINTERFACE with a null out-pointer, none of them
 //    counting; the implementation pointer is the object itself (or the row's payload, or not
-//    answered) without a reference; each tear-off is a new object that dies with its last release;
+//    answered) without a reference; each tear-off is a new object that dies with its last release,
+//    and a new object handed out for a tear-off identifier leaves nothing behind;
 //  - one Release of the handed-out reference destroys the object (a by-value object keeps living
 //    at count 0 until its creator deletes it).
 // A row states where its class departs from the rules: a null out-pointer answered otherwise, an
@@ -154,6 +155,15 @@ inline void Check(const Row& row) {
       EXPECT_EQ(QV::RefObj::LiveCount(), before) << ToString(*iid) << " outlived its release";
     }
     EXPECT_EQ(obj->GetRefCount(), 1);
+  }
+
+  // A new object handed out for a tear-off identifier: the caller holds only the tear-off.
+  for (const GUID* iid : row.tearOffs) {
+    const int64_t before = QV::RefObj::LiveCount();
+    void* p = nullptr;
+    ASSERT_EQ(Give(row, row.make(), *iid, &p), S_OK) << ToString(*iid);
+    EXPECT_EQ(static_cast<IUnknown*>(p)->Release(), 0u) << ToString(*iid);
+    EXPECT_EQ(QV::RefObj::LiveCount(), before) << "a new object handed out as " << ToString(*iid) << " outlived it";
   }
 
   EXPECT_EQ(held->Release(), 0u);

@@ -28,7 +28,8 @@ class QV_API CWinApp : public CObject {
 // The current application, or null.
 QV_API CWinApp* AfxGetApp();
 
-// The instance handle of the module state: null unless set.
+// The instance handle of the module state: the module of the last successful
+// AfxInitExtensionModule, or the handle set last; null before either.
 QV_API HINSTANCE AfxGetInstanceHandle();
 
 namespace QV {

@@ -5,16 +5,42 @@
 #include "host/basis/OpC.h"
 #include "host/basis/QC.h"
 #include "host/basis/qv_ids.h"
+#include "platform/mfc/app/ExtensionModule.h"
 
 using QV::DynaModule;
 using QV::DynaModuleCall;
+using QV::DynaModuleRegistry;
 
 namespace {
-// The extension-module record is opaque to the host module: only its address is passed on.
-AFX_EXTENSION_MODULE& OpaqueRecord() {
-  alignas(16) static unsigned char storage[64];
-  return *reinterpret_cast<AFX_EXTENSION_MODULE*>(storage);
+AFX_EXTENSION_MODULE& Record() {
+  static AFX_EXTENSION_MODULE record{};
+  return record;
 }
+
+// A module that makes objects of one type name and runs one command, recording what it is asked.
+class NamedModule : public DynaModule {
+ public:
+  NamedModule(const GUID& id, const char* makes) : DynaModule(id, 2), m_makes(makes) {}
+  void* ConstructObject(std::string& type, QV::Dictionary*) override {
+    asked.push_back(type);
+    type = "changed";  // each module gets its own copy of the name
+    return asked.back() == m_makes ? &made : nullptr;
+  }
+  bool Execute(GUID* module, char* command, QV::Dictionary& d) override {
+    if (!module || *module != moduleId) return DynaModule::Execute(module, command, d);
+    d.SetString("Ran", command);
+    return true;
+  }
+  using DynaModule::Execute;
+  std::vector<std::string> asked;
+  int made = 0;
+
+ private:
+  std::string m_makes;
+};
+
+constexpr GUID kFirstId = ParseGuid("{11111111-2222-3333-4444-555555555555}");
+constexpr GUID kSecondId = ParseGuid("{66666666-7777-8888-9999-AAAAAAAAAAAA}");
 }  // namespace
 
 TEST(DynaModule, BaseOperationsAnswerNotHandledAndRecordWhatReachedThem) {
@@ -83,7 +109,7 @@ TEST(DynaModule, GetInterfaceWritesTheResultOnlyOnSuccess) {
 
 TEST(DynaModule, StartAnswersTheSetValueAndUsersKeepTheirOrder) {
   DynaModule host;
-  AFX_EXTENSION_MODULE& record = OpaqueRecord();
+  AFX_EXTENSION_MODULE& record = Record();
   EXPECT_TRUE(host.Start(record));
   host.SetStartAnswer(false);
   EXPECT_FALSE(host.Start(record));
@@ -96,6 +122,47 @@ TEST(DynaModule, StartAnswersTheSetValueAndUsersKeepTheirOrder) {
   host.AddUser(&b);
   host.AddUser(&a);  // recorded again
   EXPECT_EQ(host.GetUsers(), (std::vector<DynaModule*>{&a, &b, &a}));
+}
+
+TEST(DynaModuleRegistry, AcceptedModulesAreAskedInTheOrderOfTheirStart) {
+  const size_t before = DynaModuleRegistry::GetStarted().size();
+  {
+    NamedModule first(kFirstId, "Shared"), second(kSecondId, "Second"), refused(kSecondId, "Refused");
+    refused.SetStartAnswer(false);
+    EXPECT_FALSE(refused.Start(Record()));
+    EXPECT_TRUE(second.Start(Record()));
+    EXPECT_TRUE(first.Start(Record()));
+    EXPECT_TRUE(second.Start(Record()));  // started once, however often
+    EXPECT_FALSE(DynaModuleRegistry::IsStarted(&refused));
+    const std::vector<DynaModule*>& started = DynaModuleRegistry::GetStarted();
+    ASSERT_EQ(started.size(), before + 2);
+    EXPECT_EQ(started[before], &second);
+    EXPECT_EQ(started[before + 1], &first);
+    EXPECT_EQ(DynaModuleRegistry::Find(kFirstId), &first);
+    EXPECT_EQ(DynaModuleRegistry::Find(kSecondId), &second);  // not the refused one
+    EXPECT_EQ(DynaModuleRegistry::Find(DMID_TARROW), nullptr);
+
+    // Construct by type name: the first module that makes one answers; the later are not asked.
+    EXPECT_EQ(DynaModuleRegistry::ConstructObject("Second", nullptr), &second.made);
+    EXPECT_TRUE(first.asked.empty());
+    EXPECT_EQ(DynaModuleRegistry::ConstructObject("Shared", nullptr), &first.made);
+    EXPECT_EQ(second.asked, (std::vector<std::string>{"Second", "Shared"}));
+    EXPECT_EQ(first.asked, (std::vector<std::string>{"Shared"}));
+    EXPECT_EQ(DynaModuleRegistry::ConstructObject("Refused", nullptr), nullptr);
+    EXPECT_TRUE(refused.asked.empty());
+    EXPECT_EQ(DynaModuleRegistry::ConstructObject(nullptr, nullptr), nullptr);
+
+    // Execute by name and identifier: only the module with that identifier runs it.
+    QV::Dictionary d;
+    EXPECT_TRUE(DynaModuleRegistry::Execute(kFirstId, "Construct", d));
+    EXPECT_EQ(d.GetString("Ran"), "Construct");
+    for (const DynaModuleCall& c : second.GetCalls()) EXPECT_NE(c.kind, DynaModuleCall::ExecuteCommand);
+    EXPECT_FALSE(DynaModuleRegistry::Execute(DMID_TARROW, "Construct", d));
+    EXPECT_FALSE(DynaModuleRegistry::Execute(kFirstId, nullptr, d));
+  }
+  // Destroyed modules leave the registry.
+  EXPECT_EQ(DynaModuleRegistry::GetStarted().size(), before);
+  EXPECT_EQ(DynaModuleRegistry::Find(kFirstId), nullptr);
 }
 
 TEST(DynaModule, IsACObjectWithItsOwnRuntimeClass) {

@@ -9,8 +9,10 @@
 #include "host/model/CurveGeometry.h"
 #include "host/model/Entity.h"
 #include "host/model/MeshGeometry.h"
+#include "host/model/Patch.h"
 #include "host/model/PointArrayGeometry.h"
 #include "host/model/SegmentStripGeometry.h"
+#include "host/model/TWBRepGeometry.h"
 
 using QV::Entity;
 using QV::Geometry;
@@ -52,6 +54,12 @@ class UnitCurve : public QV::Curve {
  public:
   void GetDims(QV::Box& b) override { b.SetAll(0, 1); }
 };
+
+// A curve kind that clones itself.
+class CloningCurve : public UnitCurve {
+ public:
+  QV::ObjectQV* Clone() override { return new CloningCurve; }
+};
 }  // namespace
 
 TEST(GeometryKinds, TheHostKindsAreMadeByTypeName) {
@@ -62,7 +70,8 @@ TEST(GeometryKinds, TheHostKindsAreMadeByTypeName) {
   } cases[] = {{"Mesh", QV::EDim_Surfaces},
                {"PointArray", QV::EDim_Points},
                {"SegmentStrip", QV::EDim_Curves},
-               {"Curve", QV::EDim_Curves}};
+               {"Curve", QV::EDim_Curves},
+               {"TWBRep", QV::EDim_Surfaces}};
   for (const Case& c : cases) {
     auto* e = new Entity(c.type);
     Geometry* g = e->GetGeometry();
@@ -280,5 +289,97 @@ TEST(CurveGeometry, TakesOverTheReferenceOfItsCurve) {
   cg->AttachCurve(new UnitCurve);  // the first one is given back
   EXPECT_EQ(RefObj::LiveCount(), live + 3);
   e->Release();
+  EXPECT_EQ(RefObj::LiveCount(), live);
+}
+
+TEST(MeshGeometry, CloneHoldsACopyOfTheMesh) {
+  const int64_t live = RefObj::LiveCount();
+  {
+    MeshGeometry source;
+    source.SetByVal(true);
+    AddTriangle(*source.GetMesh());
+    Geometry* made = source.Clone(nullptr);
+    auto* copy = dynamic_cast<MeshGeometry*>(made);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetRefCount(), 0);
+    ASSERT_NE(copy->GetMesh(), source.GetMesh());
+    EXPECT_EQ(copy->GetMesh()->GetVertexCount(), 3);
+    ASSERT_EQ(copy->GetMesh()->GetSimplexCount(), 1);
+    QV::Simplex* s = copy->GetMesh()->ListSimplices()[0];
+    EXPECT_EQ(s->GetVertex(1)->GetPoint()[0], 1.0);
+    EXPECT_NE(s->GetVertex(1), source.GetMesh()->ListSimplices()[0]->GetVertex(1));
+    source.GetMesh()->GetVertex(1)->Set(5, 5, 5);  // the copy shares no vertex
+    EXPECT_EQ(s->GetVertex(1)->GetPoint()[0], 1.0);
+    made->Release();
+
+    MeshGeometry without(0);
+    Geometry* empty = without.Clone(nullptr);
+    EXPECT_EQ(static_cast<MeshGeometry*>(empty)->GetMesh(), nullptr);
+    empty->Release();
+  }
+  EXPECT_EQ(RefObj::LiveCount(), live);
+}
+
+TEST(CurveGeometry, CloneHoldsTheCurvesOwnClone) {
+  const int64_t live = RefObj::LiveCount();
+  auto* e = new Entity("Curve");
+  static_cast<QV::CurveGeometry*>(e->GetGeometry())->AttachCurve(new CloningCurve);
+  Entity* copy = e->Clone(nullptr);
+  ASSERT_NE(copy, nullptr);
+  auto* cg = static_cast<QV::CurveGeometry*>(copy->GetGeometry());
+  ASSERT_NE(cg->GetCurve(), nullptr);
+  EXPECT_NE(cg->GetCurve(), static_cast<QV::CurveGeometry*>(e->GetGeometry())->GetCurve());
+  EXPECT_EQ(cg->GetCurve()->GetRefCount(), 1);
+  copy->Release();
+
+  // A curve that gives no clone gives no clone of its geometry.
+  {
+    QV::CurveGeometry plain;
+    plain.AttachCurve(new UnitCurve);
+    EXPECT_EQ(plain.Clone(nullptr), nullptr);
+    QV::CurveGeometry none;
+    Geometry* empty = none.Clone(nullptr);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->IsEmpty());
+    empty->Release();
+  }
+  e->Release();
+  EXPECT_EQ(RefObj::LiveCount(), live);
+}
+
+TEST(TWBRepGeometry, BecomesAMeshOfItsPatchesCachedUnlessNoCaching) {
+  const int64_t live = RefObj::LiveCount();
+  {
+    QV::TWBRepGeometry tw;
+    tw.SetByVal(true);
+    for (int i = 0; i < 2; ++i) {
+      auto* mesh = new Mesh;
+      AddTriangle(*mesh);
+      auto* patch = new QV::Patch;
+      patch->SetMesh(mesh);
+      tw.GetSurface().AddPatch(patch);
+    }
+    std::string type = "Mesh";
+    QV::Dictionary noCaching;
+    noCaching.SetByVal(true);
+    noCaching.SetBool("NoCaching", true);
+    auto* fresh = dynamic_cast<MeshGeometry*>(tw.SetType(type, false, &noCaching));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->GetMesh()->GetSimplexCount(), 2);
+    EXPECT_EQ(tw.GetSharedMesh(), nullptr);
+    EXPECT_EQ(fresh->GetMesh()->GetRefCount(), 1);
+
+    auto* first = dynamic_cast<MeshGeometry*>(tw.SetType(type, false, nullptr));
+    auto* second = dynamic_cast<MeshGeometry*>(tw.SetType(type, false, nullptr));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->GetMesh(), tw.GetSharedMesh());
+    EXPECT_EQ(second->GetMesh(), first->GetMesh());
+    EXPECT_EQ(tw.GetSharedMesh()->GetRefCount(), 3);
+    type = "PointArray";
+    EXPECT_EQ(tw.SetType(type, false, nullptr), nullptr);
+    for (Geometry* g : {static_cast<Geometry*>(fresh), static_cast<Geometry*>(first), static_cast<Geometry*>(second)})
+      g->Release();
+  }
   EXPECT_EQ(RefObj::LiveCount(), live);
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "host/basis/Dictionary.h"
+#include "host/basis/DynaModule.h"
 #include "host/model/Entity.h"
 #include "host/model/IEntity_QV.h"
+#include "platform/mfc/app/ExtensionModule.h"
 #include "tests/host/model/BoxGeometry.h"
 #include "tests/support/IidList.h"
 
@@ -16,11 +18,15 @@ Geometry* MakeBox(Dictionary* d) {
   g_seenEntity = d ? d->GetPointer("Entity") : nullptr;
   return new BoxGeometry("Box");
 }
-std::string g_asked;
-Geometry* AskModules(const char* type, Dictionary*) {
-  g_asked = type;
-  return std::string(type) == "FromModule" ? new BoxGeometry("FromModule") : nullptr;
-}
+// A started module that makes one geometry kind of its own.
+class GeometryModule : public QV::DynaModule {
+ public:
+  void* ConstructObject(std::string& type, Dictionary*) override {
+    asked = type;
+    return type == "FromModule" ? static_cast<Geometry*>(new BoxGeometry("FromModule")) : nullptr;
+  }
+  std::string asked;
+};
 }  // namespace
 
 TEST(Geometry, StartsAtCountZeroAndIsDestroyedByTheReleaseOfItsOnlyHolder) {
@@ -97,26 +103,27 @@ TEST(GeometryFactory, MakesRegisteredTypesForEntitiesAndAsksTheModulesForOthers)
   }
   EXPECT_EQ(QV::RefObj::LiveCount(), live);
 
-  // Without a module maker an unknown type gives no geometry.
-  Geometry::SetModuleMaker(nullptr);
-  EXPECT_EQ(Geometry::Create("Nothing", nullptr), nullptr);
+  // A module that is not started is never asked: an unknown type gives no geometry.
+  GeometryModule module;
+  EXPECT_EQ(Geometry::Create("FromModule", nullptr), nullptr);
   Entity plain("Nothing");
   plain.SetByVal();
   EXPECT_EQ(plain.GetGeometry(), nullptr);
   EXPECT_EQ(Geometry::Create(nullptr, nullptr), nullptr);
+  EXPECT_EQ(module.asked, "");
 
-  Geometry::SetModuleMaker(&AskModules);
+  AFX_EXTENSION_MODULE record{};
+  ASSERT_TRUE(module.Start(record));
   Geometry* fromModule = Geometry::Create("FromModule", nullptr);
   ASSERT_NE(fromModule, nullptr);
   EXPECT_EQ(fromModule->GetGeometryType(), "FromModule");
   delete fromModule;
-  g_asked.clear();
+  module.asked.clear();
   Geometry* box = Geometry::Create("Box", nullptr);  // registered types never reach the modules
-  EXPECT_EQ(g_asked, "");
+  EXPECT_EQ(module.asked, "");
   delete box;
 
   Geometry::Register("Box", nullptr);
   EXPECT_EQ(Geometry::Create("Box", nullptr), nullptr);
-  EXPECT_EQ(g_asked, "Box");
-  Geometry::SetModuleMaker(nullptr);
+  EXPECT_EQ(module.asked, "Box");
 }

@@ -47,17 +47,24 @@
 #include "objects/core/TColgp_Array2OfPntOI.h"
 #include "objects/core/Wrapper.h"
 #include "objects/core/gp_Ax1OI.h"
+#include "objects/core/gp_Ax22dOI.h"
 #include "objects/core/gp_Ax2OI.h"
+#include "objects/core/gp_Ax2dOI.h"
 #include "objects/core/gp_Ax3OI.h"
+#include "objects/core/gp_Circ2dOI.h"
 #include "objects/core/gp_CircOI.h"
 #include "objects/core/gp_ConeOI.h"
 #include "objects/core/gp_CylinderOI.h"
+#include "objects/core/gp_GTrsf2dOI.h"
+#include "objects/core/gp_Lin2dOI.h"
 #include "objects/core/gp_LinOI.h"
+#include "objects/core/gp_Mat2dOI.h"
 #include "objects/core/gp_ObjectOrientedOI.h"
 #include "objects/core/gp_PlnOI.h"
 #include "objects/core/gp_QuaternionOI.h"
 #include "objects/core/gp_SphereOI.h"
 #include "objects/core/gp_TorusOI.h"
+#include "objects/core/gp_Trsf2dOI.h"
 #include "objects/core/gp_TrsfOI.h"
 #include "objects/geometry/Geom2d_BSplineCurveOI.h"
 #include "objects/geometry/Geom2d_CurveOI.h"
@@ -357,6 +364,44 @@ const Row kRows[] = {
       {&IID_IBSplineCurve2d_QV, "bspline"},
       {&IID_IGeometricObject2d_QV, "geometric"}},
      {&IID_ICurve2d_QV}},
+    // The 2D gp values: IRV_Standard_Object (also IUnknown) and their own mirror, none of the 3D
+    // shared interfaces.
+    {"gp_Ax2dOI",
+     [] { return new QV::gp_Ax2dOI; },
+     {{&IID_IRV_Standard_Object, "standard"}, {&IID_IUnknown, "standard"}, {&IID_IRV_gp_Ax2d, "mirror"}},
+     {},
+     {&IID_IRV_gp_Object, &IID_IRV_gp_Transformation, &IID_IRV_gp_Ax1, &IID_IRV_gp_Ax22d, &IID_IObject_QV}},
+    {"gp_Ax22dOI",
+     [] { return new QV::gp_Ax22dOI; },
+     {{&IID_IRV_gp_Ax22d, "mirror"}, {&IID_IRV_Standard_Object, "standard"}, {&IID_IUnknown, "standard"}},
+     {},
+     {&IID_IRV_gp_Object, &IID_IRV_gp_Transformation, &IID_IRV_gp_Ax2d, &IID_IRV_gp_Ax2}},
+    {"gp_Lin2dOI",
+     [] { return new QV::gp_Lin2dOI; },
+     {{&IID_IRV_gp_Lin2d, "mirror"}, {&IID_IRV_Standard_Object, "standard"}, {&IID_IUnknown, "standard"}},
+     {},
+     {&IID_IRV_gp_Object, &IID_IRV_gp_Transformation, &IID_IRV_gp_Lin, &IID_IRV_gp_Ax2d, &IID_ILine2d_QV}},
+    {"gp_Circ2dOI",
+     [] { return new QV::gp_Circ2dOI; },
+     {{&IID_IRV_gp_Circ2d, "mirror"}, {&IID_IRV_Standard_Object, "standard"}, {&IID_IUnknown, "standard"}},
+     {},
+     {&IID_IRV_gp_Object, &IID_IRV_gp_Transformation, &IID_IRV_gp_Circ, &IID_IRV_gp_Ax22d, &IID_ICircle2d_QV}},
+    {"gp_Mat2dOI",
+     [] { return new QV::gp_Mat2dOI; },
+     {{&IID_IRV_gp_Mat2d, "mirror"}, {&IID_IRV_Standard_Object, "standard"}, {&IID_IUnknown, "standard"}},
+     {},
+     {&IID_IRV_gp_Trsf2d, &IID_IMatrix_QV, &IID_IRV_gp_Object}},
+    {"gp_Trsf2dOI",
+     [] { return new QV::gp_Trsf2dOI; },
+     {{&IID_IRV_gp_Trsf2d, "mirror"}, {&IID_IRV_Standard_Object, "standard"}, {&IID_IUnknown, "standard"}},
+     {},
+     // No frame for it, unlike the 3D transformation.
+     {&IID_IRV_gp_Trsf, &IID_IRV_gp_GTrsf2d, &IID_IFrame_QV2, &IID_IFrame2d_QV, &IID_IRV_gp_Mat2d}},
+    {"gp_GTrsf2dOI",
+     [] { return new QV::gp_GTrsf2dOI; },
+     {{&IID_IRV_gp_GTrsf2d, "mirror"}, {&IID_IRV_Standard_Object, "standard"}, {&IID_IUnknown, "standard"}},
+     {},
+     {&IID_IRV_gp_Trsf2d, &IID_IRV_gp_Mat2d, &IID_IRV_gp_Object}},
     // The gp 3D forms and the frame companions.
     {"ObjOrientOccOI",
      [] { return new QV::ObjOrientOccOI(new QV::Geom_SurfaceOI(new Geom_SphericalSurface(gp_Ax3(), 1))); },

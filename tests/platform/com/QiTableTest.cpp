@@ -241,6 +241,26 @@ TEST(HandOut, OneReleaseDestroysAFreshObjectAndFailedHandOutDestroysIt) {
   EXPECT_EQ(QV::RefObj::LiveCount(), live);
 }
 
+TEST(HandOut, AFreshObjectAnsweredForByATearOffIsDestroyed) {
+  // The caller receives the tear-off, which holds nothing of the fresh object: left alive, the
+  // fresh object could never be released.
+  const int64_t live = QV::RefObj::LiveCount();
+  IAlpha* torn = nullptr;
+  ASSERT_EQ(HandOut(new Skeleton, IID_ITearOff, &torn), S_OK);
+  EXPECT_EQ(QV::RefObj::LiveCount(), live + 1);
+  EXPECT_EQ(torn->Release(), 0u);
+  EXPECT_EQ(QV::RefObj::LiveCount(), live);
+
+  // A by-value object stays its creator's to delete.
+  auto* kept = new Skeleton;
+  kept->SetByVal(true);
+  ASSERT_EQ(HandOut(kept, IID_ITearOff, &torn), S_OK);
+  torn->Release();
+  ASSERT_TRUE(QV::RefObj::IsLive(kept));
+  delete kept;
+  EXPECT_EQ(QV::RefObj::LiveCount(), live);
+}
+
 TEST(HandOut, ByValueObjectsAreNeverDeletedByCounting) {
   Skeleton onStack;
   onStack.SetByVal(true);

@@ -11,6 +11,7 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepLProp_SLProps.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -19,6 +20,7 @@
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAPI_PointsToBSpline.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -258,6 +260,7 @@ TEST(EdgeQv_EndSlots, ASlotGivesBackOnlyAReferenceItHolds) {
   e->ReplaceVertex(x.get(), y.get());
   EXPECT_EQ(e->GetVertex(1), y.get());
   EXPECT_EQ(x->GetRefCount(), 2) << "ReplaceVertex gives back nothing";
+  x->MarkKept();  // the slot's reference on x is never given back
   EXPECT_FALSE(e->EndHoldsReference(1));
   e->Reverse(false);
   EXPECT_FALSE(e->EndHoldsReference(0)) << "the marks travel with the slots";
@@ -285,6 +288,7 @@ TEST(EdgeQv_SetEnd, OnAReversedEdgeEndZeroStaysTheStoredForwardVertex) {
   const int32_t old0Count = old0->GetRefCount();
   Held<VertexQv> w(NewVertex(0, 0, 0));
   e->SetEnd(0, w.get());
+  w->MarkKept();  // the slot's reference is never given back
   EXPECT_EQ(e->GetVertex(0), w.get());
   EXPECT_TRUE(Stored(e->EdgeOc(), 0).IsSame(w->Shape())) << "the new vertex is stored FORWARD";
   EXPECT_TRUE(Stored(e->EdgeOc(), 1).IsSame(old1->Shape())) << "end 1's OCCT vertex stays";
@@ -308,6 +312,9 @@ TEST(EdgeQv_SetEnd, OnAReversedEdgeEndZeroStaysTheStoredForwardVertex) {
 TEST(EdgeQv_SetEnd, AnEdgeFromTwoVertexNodesGetsItsLine) {
   Held<VertexQv> a(NewVertex(1, 2, 3));
   Held<VertexQv> b(NewVertex(4, 6, 3));
+  // The edges' end slots take references that they never give back.
+  a->MarkKept();
+  b->MarkKept();
   Held<EdgeQv> e(new EdgeQv(a.get(), b.get()));
   ASSERT_FALSE(e->IsNull());
   EXPECT_TRUE(Stored(e->EdgeOc(), 0).IsSame(a->Shape()));
@@ -323,6 +330,7 @@ TEST(EdgeQv_SetEnd, AnEdgeFromTwoVertexNodesGetsItsLine) {
   EXPECT_TRUE(BRepCheck_Analyzer(e->Shape()).IsValid());
 
   Held<VertexQv> c(NewVertex(1, 2, 3));
+  c->MarkKept();
   Held<EdgeQv> point(new EdgeQv(a.get(), c.get()));
   point->Init(nullptr);
   EXPECT_FALSE(point->Is3DCurve()) << "no direction between coinciding vertices";
@@ -993,6 +1001,41 @@ TEST(EdgeQv_Queries, TheNormalsOfTheSideFaces) {
   });
 }
 
+// Along curved edges the normals are taken where the edge parameter puts them, also for an edge
+// that its last wire uses reversed.
+TEST(EdgeQv_Queries, TheNormalsOfTheSideFacesAlongACylindersEdges) {
+  Held<ShapeQv> root(CreateTree(BRepPrimAPI_MakeCylinder(5, 10).Shape()));
+  ASSERT_TRUE(root);
+  std::vector<ShapeQv*> nodes;
+  root->ListSubShapes(ShapeType_Edge, nodes);
+  ASSERT_EQ(nodes.size(), 2u) << "the two circles; the seam has no node";
+  bool reversed = false;
+  for (ShapeQv* node : nodes) {
+    auto* e = static_cast<EdgeQv*>(node);
+    reversed = reversed || e->Shape().Orientation() == TopAbs_REVERSED;
+    for (const double ratio : {0.1, 0.3, 0.8}) {
+      const double t = e->GetRange().GetPoint(ratio);
+      SMat p;
+      e->GetPoint(t, p);
+      SMat normals[2];
+      ASSERT_EQ(e->GetFaceNormalsAt(t, normals), 2);
+      for (unsigned char side = 0; side < 2; ++side) {
+        const TopoDS_Face& face = e->GetFace(side)->FaceOc();
+        GeomAPI_ProjectPointOnSurf foot(gp_Pnt(p[0], p[1], p[2]), BRep_Tool::Surface(face));
+        double u = 0.0, v = 0.0;
+        foot.LowerDistanceParameters(u, v);
+        BRepAdaptor_Surface surface(face);
+        BRepLProp_SLProps props(surface, u, v, 1, 1e-9);
+        ASSERT_TRUE(props.IsNormalDefined());
+        gp_Dir n = props.Normal();
+        if (face.Orientation() == TopAbs_REVERSED) n.Reverse();
+        EXPECT_LT(normals[side].Dist(SMat(n.X(), n.Y(), n.Z())), 1e-9) << "side " << int(side) << " at " << ratio;
+      }
+    }
+  }
+  EXPECT_TRUE(reversed) << "the fixture holds an edge node used reversed";
+}
+
 TEST(EdgeQv_Queries, AttachFaceByTheFaceOrientation) {
   SkipUnbuilt([] {
     // Faces that do not hold the edge leave the orientation undetermined: the first goes to side 0,
@@ -1216,6 +1259,7 @@ TEST(EdgeQv_Copy, ACopyHoldsNoEndReference) {
     EXPECT_FALSE(copy->EndHoldsReference(0));
     Held<VertexQv> w(NewVertex(0, 0, 0));
     copy->SetEnd(0, w.get());
+    w->MarkKept();  // the slot's reference is never given back
   }
   EXPECT_EQ(v0->GetRefCount(), count) << "the copy gave back nothing it did not take";
 }

@@ -87,6 +87,22 @@ TEST_F(BoxVertices, AddingAndRemovingCountReferences) {
   EXPECT_EQ(nodes[2]->GetRefCount(), 1);
 }
 
+TEST_F(BoxVertices, ForgettingKeepsTheReferences) {
+  VertexQv* a = nodes[0];
+  VertexQv* b = nodes[1];
+  VertexQv* c = nodes[2];
+  std::vector<VertexQv*> list;
+  for (VertexQv* v : {a, b, c}) AddUniqueRef(list, v);
+  ForgetAt(list, 1);
+  EXPECT_EQ(list, (std::vector<VertexQv*>{a, c}));
+  ForgetAll(list);
+  EXPECT_TRUE(list.empty());
+  for (VertexQv* v : {a, b, c}) {
+    EXPECT_EQ(v->GetRefCount(), 2) << "the forgotten reference stays with the node";
+    v->Release();  // the test holds it now
+  }
+}
+
 TEST_F(BoxVertices, ReleasingTheOnlyHolderDestroysTheNodes) {
   const int64_t live = RefObj::LiveCount();
   std::vector<VertexQv*> list{new VertexQv, new VertexQv};  // creation references pass to the list
@@ -160,8 +176,11 @@ struct NodeLists_Edges : ::testing::Test {
     for (VertexQv* v : vertices) v->Release();
   }
   VertexQv* V(char name) const { return vertices[size_t(name - 'A')]; }
-  // The edge from a to b, made with its ends and a straight 3D curve.
+  // The edge from a to b, made with its ends and a straight 3D curve. Its end slots take
+  // references on the two vertices that they never give back.
   EdgeQv* E(char a, char b) {
+    V(a)->MarkKept();
+    V(b)->MarkKept();
     auto* e = new EdgeQv(V(a), V(b));
     e->Init(nullptr);
     edges.push_back(e);

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
 
+#include "interfaces/IRV_BRepBuilderAPI_MakePolygon.h"
 #include "interfaces/IShapeArray_QV.h"
 #include "interfaces/IUVSurface_QV.h"
 #include "objects/geometry/Geom_SurfaceOI.h"
+#include "objects/topology/BRepBuilderAPI_MakePolygonOI.h"
 #include "objects/topology/ShapeArrayOI.h"
 #include "objects/topology/TopoDS_ShapeOI.h"
+#include "objects/topology/TopoDS_WireOI.h"
 #include "shape/nodes/ShapeQv.h"
 #include "shape/services/WrapperRegistry.h"
 
@@ -73,6 +78,62 @@ TEST(WrapperRegistry_Cast, FindsTheClassBehindItsInterfaceOnly) {
   EXPECT_FALSE(keep);
   EXPECT_EQ(QV::WrapperCast<QV::Geom_SurfaceOI>(nullptr, IID_IUVSurface_QV, keep), nullptr);
   EXPECT_EQ(QV::WrapperCast<UnregisteredOI>(surface.Get(), IID_IUnknown, keep), nullptr);
+}
+
+// The wire node's closed polygon: a maker without context made from below, fed the points, built
+// without a face, and the wire read back from the wrapper it hands out.
+TEST(WrapperRegistry_Polygon, TheWireNodeBuildsItsPolygonThroughAMakerFromBelow) {
+  const int64_t live = QV::RefObj::LiveCount();
+  QV::BRepBuilderAPI_MakePolygonOI* made = QV::NewWrapper<QV::BRepBuilderAPI_MakePolygonOI>();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetRefCount(), 0);
+  EXPECT_EQ(made->Val(), nullptr);
+  ComPtr<IRV_BRepBuilderAPI_MakePolygon> maker = HandOutAs<IRV_BRepBuilderAPI_MakePolygon>(made);
+  ASSERT_TRUE(maker);
+  // Collinear leading points, as a wire's points may well be: no plane is needed without a face.
+  const gp_Pnt points[] = {gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(2, 2, 0), gp_Pnt(0, 2, 0)};
+  for (const gp_Pnt& p : points) {
+    const double xyz[3] = {p.X(), p.Y(), p.Z()};
+    ASSERT_EQ(maker->Add(xyz), S_OK);
+  }
+  IRV_TopoDS_Wire* out = nullptr;
+  ASSERT_EQ(maker->Build(0, &out), S_OK);
+  ComPtr<IRV_TopoDS_Wire> built = ComPtr<IRV_TopoDS_Wire>::Attach(out);
+  maker.Reset();
+
+  ComPtr<IUnknown> keep;
+  QV::TopoDS_WireOI* wire = QV::WrapperCast<QV::TopoDS_WireOI>(built.Get(), IID_IRV_TopoDS_Wire, keep);
+  ASSERT_NE(wire, nullptr);
+  EXPECT_TRUE(wire->Val().Closed());
+  size_t i = 0;
+  for (BRepTools_WireExplorer ex(wire->Val()); ex.More(); ex.Next(), ++i) {
+    ASSERT_LT(i, std::size(points));
+    EXPECT_TRUE(BRep_Tool::Pnt(ex.CurrentVertex()).IsEqual(points[i], 1e-12)) << i;
+  }
+  EXPECT_EQ(i, std::size(points));
+  // Another class's answer for the wire's identifier is not read as a wire.
+  EXPECT_EQ(QV::WrapperCast<QV::ShapeArrayOI>(built.Get(), IID_IRV_TopoDS_Wire, keep), nullptr);
+  keep.Reset();
+  built.Reset();
+  EXPECT_EQ(QV::RefObj::LiveCount(), live);
+}
+
+// The model layer's maker: made from below, bound to the model's context and asked at once for its
+// interface; the context is borrowed.
+TEST(WrapperRegistry_Polygon, TheModelLayerBindsItsContext) {
+  static char storage;  // stands for the model's context, which nothing reads yet
+  auto* context = reinterpret_cast<QV::ContextAdaptor*>(&storage);
+  const int64_t live = QV::RefObj::LiveCount();
+  QV::BRepBuilderAPI_MakePolygonOI* made = QV::NewWrapper<QV::BRepBuilderAPI_MakePolygonOI>();
+  ASSERT_NE(made, nullptr);
+  made->Val() = context;
+  IRV_BRepBuilderAPI_MakePolygon* maker = nullptr;
+  ASSERT_EQ(HandOut(made, IID_IRV_BRepBuilderAPI_MakePolygon, &maker), S_OK);
+  EXPECT_EQ(made->GetRefCount(), 1);
+  EXPECT_EQ(made->Val(), context);
+  EXPECT_EQ(QV::BRepBuilderAPI_MakePolygonOI(context).Val(), context);  // the constructor binds alike
+  EXPECT_EQ(maker->Release(), 0u);
+  EXPECT_EQ(QV::RefObj::LiveCount(), live);
 }
 
 }  // namespace

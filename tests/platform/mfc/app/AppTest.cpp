@@ -3,6 +3,7 @@
 
 #include "platform/mfc/app/AfxMessageBox.h"
 #include "platform/mfc/app/CWinApp.h"
+#include "platform/mfc/app/ExtensionModule.h"
 
 namespace {
 TEST(Application, TheLastOneMadeIsCurrentUntilDestroyed) {
@@ -36,6 +37,39 @@ TEST(Application, BaseAnswers) {
   int marker = 0;
   QV::SetAfxInstanceHandle(reinterpret_cast<HINSTANCE>(&marker));
   EXPECT_EQ(AfxGetInstanceHandle(), reinterpret_cast<HINSTANCE>(&marker));
+  QV::SetAfxInstanceHandle(nullptr);
+}
+
+TEST(ExtensionModule, RegistrationMarksTheRecordOrIsRefusedAsSet) {
+  QV::ClearExtensionModuleCalls();
+  int first = 0, second = 0;
+  const HMODULE module = reinterpret_cast<HMODULE>(&first);
+  const HMODULE other = reinterpret_cast<HMODULE>(&second);
+
+  AFX_EXTENSION_MODULE record{};
+  EXPECT_EQ(AfxInitExtensionModule(record, module), TRUE);
+  EXPECT_EQ(record.bInitialized, TRUE);
+  EXPECT_EQ(record.hModule, module);
+  EXPECT_EQ(AfxGetInstanceHandle(), module);  // the module's own handle
+
+  QV::SetAfxInitExtensionModuleAnswer(FALSE);
+  AFX_EXTENSION_MODULE refused{};
+  EXPECT_EQ(AfxInitExtensionModule(refused, other), FALSE);
+  EXPECT_EQ(refused.bInitialized, FALSE);
+  EXPECT_EQ(refused.hModule, nullptr);
+  EXPECT_EQ(AfxGetInstanceHandle(), module);
+  QV::SetAfxInitExtensionModuleAnswer(TRUE);
+
+  AfxTermExtensionModule(record, FALSE);
+  const std::vector<QV::ExtensionModuleCall> calls = QV::ExtensionModuleCalls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_TRUE(calls[0].init && calls[0].record == &record && calls[0].module == module && calls[0].answer);
+  EXPECT_TRUE(calls[1].init && calls[1].record == &refused && calls[1].module == other && !calls[1].answer);
+  EXPECT_FALSE(calls[2].init);
+  EXPECT_EQ(calls[2].record, &record);
+  EXPECT_EQ(calls[2].all, FALSE);
+  QV::ClearExtensionModuleCalls();
+  EXPECT_TRUE(QV::ExtensionModuleCalls().empty());
   QV::SetAfxInstanceHandle(nullptr);
 }
 
