@@ -119,6 +119,7 @@ bool CompositeSolidQv::IsValid() const {
 }
 
 void CompositeSolidQv::ListSubShapes(ShapeType_QV type, std::vector<ShapeQv*>& out) {
+  const UniqueListing listing(out);
   if (type < ShapeType_CompSolid) return;
   if (type == ShapeType_CompSolid || type == ShapeType_All) AddUnique(out, this);
   if (type == ShapeType_CompSolid) return;

@@ -176,6 +176,7 @@ bool CompoundQv::IsValid() const {
 }
 
 void CompoundQv::ListSubShapes(ShapeType_QV type, std::vector<ShapeQv*>& out) {
+  const UniqueListing listing(out);
   if (type == ShapeType_Compound || type == ShapeType_All) AddUnique(out, this);
   if (type == ShapeType_Compound) return;
   for (ShapeQv* c : m_children) c->ListSubShapes(type, out);

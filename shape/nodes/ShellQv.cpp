@@ -241,6 +241,7 @@ bool ShellQv::IsValid() const {
 }
 
 void ShellQv::ListSubShapes(ShapeType_QV type, std::vector<ShapeQv*>& out) {
+  const UniqueListing listing(out);
   if (type < ShapeType_Shell || type > ShapeType_All) return;
   if (type == ShapeType_Shell || type == ShapeType_All) AddUnique(out, this);
   if (type == ShapeType_Shell) return;

@@ -149,6 +149,7 @@ bool SolidQv::IsValid() const {
 }
 
 void SolidQv::ListSubShapes(ShapeType_QV type, std::vector<ShapeQv*>& out) {
+  const UniqueListing listing(out);
   if (type < ShapeType_Solid || type > ShapeType_All) return;
   if (type == ShapeType_Solid || type == ShapeType_All) AddUnique(out, this);
   if (type == ShapeType_Solid) return;
