@@ -7,7 +7,9 @@
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_Surface.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Builder.hxx>
 #include <TopoDS_TShape.hxx>
@@ -217,6 +219,10 @@ bool ShellQv::IsSameGeometricaly(const ShapeQv* other, double tol) const {
 }
 
 bool ShellQv::IsValid() const {
+  // The shell's faces, mapped once: a look-up per face (ShapeAdaptor::IsChild explores the whole
+  // shell) made the check quadratic in the number of faces.
+  TopTools_IndexedMapOfShape children;
+  if (!Shape().IsNull()) TopExp::MapShapes(Shape(), TopAbs_FACE, children);
   for (size_t i = 0; i < m_faces.size(); ++i) {
     const FaceQv* f = m_faces[i];
     const std::string n = std::to_string(i);
@@ -224,7 +230,9 @@ bool ShellQv::IsValid() const {
       PushError(("Null shape in face " + n).c_str());
       return false;
     }
-    if (!ShapeAdaptor::IsChild(Shape(), f->Shape())) {
+    const bool child = f->Shape().ShapeType() == TopAbs_FACE ? children.Contains(f->Shape())
+                                                             : ShapeAdaptor::IsChild(Shape(), f->Shape());
+    if (!child) {
       PushError(("Cant find shape of face " + n).c_str());
       return false;
     }
