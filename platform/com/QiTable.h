@@ -1,7 +1,8 @@
 #pragma once
 // The ordered QueryInterface table. Each class lists its entries in the order its contract gives;
 // earlier matches win. A null out-pointer answers DISP_E_PARAMNOTOPTIONAL before anything else,
-// and an identifier that no entry answers gives a null out-pointer and E_NOINTERFACE.
+// and an identifier that no entry answers gives a null out-pointer and E_NOINTERFACE (QiOptions
+// changes either for the classes that answer otherwise).
 //
 //   HRESULT FooOI::QueryInterface(REFIID iid, void** out) {
 //     static const QiTable<FooOI> table{
@@ -135,6 +136,8 @@ constexpr QiEntry<Outer> QiDelegate(HRESULT (*call)(Outer*, REFIID, void**)) {
 struct QiOptions {
   // Some classes leave the out-pointer unwritten when nothing answers.
   bool leaveOutOnFailure = false;
+  // The answer to a null out-pointer; a few classes answer S_OK.
+  HRESULT nullOut = DISP_E_PARAMNOTOPTIONAL;
 };
 
 template <class Outer>
@@ -144,7 +147,7 @@ class QiTable {
       : m_entries(entries), m_options(options) {}
 
   HRESULT Query(Outer* self, REFIID iid, void** out) const {
-    if (!out) return DISP_E_PARAMNOTOPTIONAL;
+    if (!out) return m_options.nullOut;
     for (const QiEntry<Outer>& e : m_entries) {
       if (e.iid && *e.iid != iid) continue;
       if (e.guard && !e.guard(self)) continue;

@@ -101,8 +101,7 @@ bool BRepGeometry::Execute(const char* command, Dictionary* d) {
     // The interface is asked for the node interface first: an object of another kind is no node.
     IUnknown* arg = d ? d->GetInterface("IBRepShape_QV") : nullptr;
     IBRepShape_QV* shape = nullptr;
-    if (!arg || arg->QueryInterface(IID_IBRepShape_QV, reinterpret_cast<void**>(&shape)) != S_OK || !shape)
-      return false;
+    if (!arg || QueryAs(arg, IID_IBRepShape_QV, &shape) != S_OK || !shape) return false;
     const ComPtr<IBRepShape_QV> held = ComPtr<IBRepShape_QV>::Attach(shape);
     ShapeQv* node = ShapeQv::GetInverse(shape);
     if (node) AttachShape(node);

@@ -49,7 +49,7 @@ HRESULT ShapeView(BRepGeometry* g, REFIID iid, void** out) {
   if (Entity* entity = g->GetOwner()) {
     wrapper->AssignValue(ShapeAdaptor::ToGlobal(entity->GetFrame(), g->TDS()));
     IUnknown* outer = nullptr;
-    if (entity->QueryInterface(IID_IEntity, reinterpret_cast<void**>(&outer)) == S_OK) {
+    if (QueryAs(entity, IID_IEntity, &outer) == S_OK) {
       wrapper->SetOuter(outer);  // the wrapper's own reference
       outer->Release();
     }
@@ -112,7 +112,7 @@ HRESULT BRepGeometry::XBRepGeometry_QV::GetShape(IBRepShape_QV** out) {
   *out = nullptr;
   BRepGeometry* g = m_outer;
   if (!g->m_root) g->InitFromTags();
-  if (g->m_root) return g->m_root->QueryInterface(IID_IBRepShape_QV, reinterpret_cast<void**>(out));
+  if (g->m_root) return QueryAs(g->m_root, IID_IBRepShape_QV, out);
   theState.PushError(
       "Geometry has no shape. Use IBRepGeometry_QV.SetShape(), CreateShape() or other ways to create a valid "
       "geometry",
@@ -138,7 +138,7 @@ HRESULT BRepGeometry::XBRepGeometry_QV::CreateShape(int type, IBRepShape_QV** ou
   g->Clear();
   g->CreateOccShape(ShapeType_QV(type));
   if (!g->m_root) return E_UNEXPECTED;
-  return g->m_root->QueryInterface(IID_IBRepShape_QV, reinterpret_cast<void**>(out));
+  return QueryAs(g->m_root, IID_IBRepShape_QV, out);
 }
 
 HRESULT BRepGeometry::XBRepGeometry_QV::Clear() {

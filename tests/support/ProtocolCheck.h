@@ -10,10 +10,13 @@
 //    counting; the implementation pointer is the object itself (or the row's payload, or not
 //    answered) without a reference; each tear-off is a new object that dies with its last release,
 //    and a new object handed out for a tear-off identifier leaves nothing behind;
+//  - identifiers that the class passes on to another object (its root, an owner) are answered
+//    through every part with one pointer that is none of the object's parts, and count on the
+//    other object, not on this one;
 //  - one Release of the handed-out reference destroys the object (a by-value object keeps living
 //    at count 0 until its creator deletes it).
 // A row states where its class departs from the rules: a null out-pointer answered otherwise, an
-// out-pointer left as it was on a refusal, the by-value mark.
+// out-pointer left as it was on a refusal, the by-value mark, IUnknown passed on or refused.
 #include <functional>
 #include <map>
 #include <string>
@@ -56,6 +59,8 @@ struct Row {
   bool leavesOut = false;
   // Marked by-value: counting never deletes it.
   bool byValue = false;
+  // Answered by another object that this one passes them on to.
+  std::vector<const GUID*> delegated = {};
 };
 
 inline constexpr GUID kAnsweredByNobody = ParseGuid("{00000000-1111-2222-3333-444444444444}");
@@ -106,7 +111,12 @@ inline void Check(const Row& row) {
   }
   bool listsUnknown = false;
   for (const PartAnswer& a : row.parts) listsUnknown |= *a.iid == IID_IUnknown;
-  EXPECT_TRUE(listsUnknown) << "the row names no IUnknown part";
+  for (const std::vector<const GUID*>* list : {&row.delegated, &row.refused})
+    for (const GUID* iid : *list) listsUnknown |= *iid == IID_IUnknown;
+  EXPECT_TRUE(listsUnknown) << "the row says nothing of IUnknown";
+
+  // The pointer of each passed-on identifier, as first answered.
+  std::map<const GUID*, void*> delegatedAnswers;
 
   for (const auto& [label, pointer] : parts) {
     SCOPED_TRACE(std::string("through part ") + label);
@@ -143,6 +153,17 @@ inline void Check(const Row& row) {
         break;
     }
     EXPECT_EQ(obj->GetRefCount(), 1) << "a refused identifier or the implementation pointer counted";
+
+    for (const GUID* iid : row.delegated) {
+      void* p = nullptr;
+      ASSERT_EQ(through->QueryInterface(*iid, &p), S_OK) << ToString(*iid);
+      ASSERT_NE(p, nullptr) << ToString(*iid);
+      auto [it, fresh] = delegatedAnswers.emplace(iid, p);
+      EXPECT_EQ(it->second, p) << ToString(*iid) << " is two pointers";
+      for (const auto& part : parts) EXPECT_NE(p, part.second) << ToString(*iid) << " is a part of the object";
+      EXPECT_EQ(obj->GetRefCount(), 1) << ToString(*iid) << " counted on the object that passed it on";
+      static_cast<IUnknown*>(p)->Release();
+    }
 
     for (const GUID* iid : row.tearOffs) {
       const int64_t before = QV::RefObj::LiveCount();

@@ -456,15 +456,15 @@ TEST(Array1OI_CopyConstruction, GivesAnArrayOfItsOwnButSharesTheBooleanHandle) {
   flagsAssigned = flags;
   flags.Val()->SetValue(1, true);
   for (QV::TColStd_Array1OfBooleanOI* c : {&flagsCopy, &flagsAssigned}) {
-    EXPECT_EQ(c->ValH().get(), flags.ValH().get());
+    EXPECT_EQ(c->Val(), flags.Val());  // one shared handle, so one array
     EXPECT_TRUE(c->Val()->Value(1));
   }
   // Copy makes a new handle; Create replaces the handle of this wrapper only.
   QV::TColStd_Array1OfBooleanOI deep;
   deep.Copy(flags);
-  EXPECT_NE(deep.ValH().get(), flags.ValH().get());
+  EXPECT_NE(deep.Val(), flags.Val());
   EXPECT_TRUE(deep.Val()->Value(1));
   ASSERT_EQ(flagsCopy.Create(1, 2), S_OK);
   EXPECT_EQ(flags.Val()->Length(), 1);
-  EXPECT_EQ(flagsAssigned.ValH().get(), flags.ValH().get());
+  EXPECT_EQ(flagsAssigned.Val(), flags.Val());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Circle.hxx>
@@ -85,6 +86,8 @@
 #include "objects/topology/TopoDS_ShapeOI.h"
 #include "objects/topology/TopoDS_WireOI.h"
 #include "platform/com/Bstr.h"
+#include "shape/geometry/BRepGeometry.h"
+#include "shape/nodes/ShapeQv.h"
 #include "tests/support/ProtocolCheck.h"
 #include "tests/support/SlotProbe.h"
 
@@ -168,6 +171,24 @@ TopoDS_Wire Triangle() {
 
 using protocol::Impl;
 using protocol::Row;
+
+// The B-rep geometry of a vertex: its own parts, its views, and the root node answering the rest
+// (IUnknown and the implementation pointer too). A vertex, because the trees of the other kinds
+// keep nodes alive by the counting rules of their lists, so they are no fresh objects here.
+Row BRepGeometryOfAVertex() {
+  Row row{"BRepGeometry of a vertex",
+          [] { return new QV::BRepGeometry(BRepBuilderAPI_MakeVertex(gp_Pnt(1, 2, 3)).Shape()); },
+          {{&IID_IBRepGeometry_QV, "geometry"}, {&IID_IRV_Standard_Object, "standard"}},
+          {&IID_IGeometricObject_QV, &IID_IRV_TopoDS_Shape, &IID_IRV_TopExp_Explorer},
+          // The curve view is an edge root's only.
+          {&IID_IRV_Geom_Curve, &IID_IBRepEdge_QV, &IID_IShapeArray_QV}};
+  row.delegated = {&IID_IUnknown, &IID_IBRepShape_QV, &IID_IBRepVertex_QV, &IID_IObject_QV};
+  row.impl = Impl::Payload;
+  row.payload = [](QV::RefObj* o) -> void* {
+    return static_cast<QV::RefObj*>(static_cast<QV::BRepGeometry*>(o)->GetShapeQv());
+  };
+  return row;
+}
 
 const Row kRows[] = {
     // Module classes.
@@ -667,6 +688,15 @@ const Row kRows[] = {
      {},
      {&IID_IObject_QV},
      Impl::None},
+    // The B-rep geometry: without a root only its own interface.
+    {"BRepGeometry without a root",
+     [] { return new QV::BRepGeometry; },
+     {{&IID_IBRepGeometry_QV, "geometry"}},
+     {},
+     {&IID_IUnknown, &IID_IRV_Standard_Object, &IID_IGeometricObject_QV, &IID_IRV_TopoDS_Shape, &IID_IBRepShape_QV,
+      &IID_IRV_TopExp_Explorer},
+     Impl::None},
+    BRepGeometryOfAVertex(),
     // Host classes.
     {"ArrayDoubleOI",
      [] { return new QV::ArrayDoubleOI; },

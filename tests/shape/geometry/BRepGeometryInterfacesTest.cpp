@@ -138,8 +138,9 @@ TEST(BRepGeometry_Interfaces, TheExplorerOutlivesAReplacedRoot) {
   ASSERT_TRUE(explorer);
   EXPECT_EQ(root->GetRefCount(), 2) << "the explorer keeps the root node";
   g.AttachShape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());  // the geometry gives the old root up
-  ComPtr<IRV_TopoDS_Shape> shape;
-  ASSERT_EQ(explorer->QueryInterface(IID_IRV_TopoDS_Shape, reinterpret_cast<void**>(&shape)), S_OK);
+  IRV_TopoDS_Shape* got = nullptr;
+  ASSERT_EQ(QueryAs(explorer.Get(), IID_IRV_TopoDS_Shape, &got), S_OK);
+  ComPtr<IRV_TopoDS_Shape> shape = ComPtr<IRV_TopoDS_Shape>::Attach(got);
   EXPECT_TRUE(HeldShape(shape.Get()).IsSame(box));
   explorer.Reset();
   shape.Reset();

@@ -342,7 +342,7 @@ TEST(BRepGeometry, GeometryInterfaceWithoutRootPushesItsMessage) {
   BRepGeometry g;
   g.SetByVal(true);
   IBRepGeometry_QV* gi = nullptr;
-  ASSERT_EQ(g.QueryInterface(IID_IBRepGeometry_QV, reinterpret_cast<void**>(&gi)), S_OK);
+  ASSERT_EQ(QueryAs(&g, IID_IBRepGeometry_QV, &gi), S_OK);
   void* none = &g;
   EXPECT_EQ(g.QueryInterface(IID_IRV_Standard_Object, &none), E_NOINTERFACE);  // needs a root
   EXPECT_EQ(none, nullptr);
