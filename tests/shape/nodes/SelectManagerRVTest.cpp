@@ -6,7 +6,7 @@
 
 #include <BRepPrimAPI_MakeBox.hxx>
 
-#include "host/bounds/BoxOriented.h"
+#include "host/curves/BoxOriented.h"
 #include "host/linalg/Frame.h"
 #include "host/model/Entity.h"
 #include "host/model/Geometry.h"
