@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the wrapper protocol that hold for every counted class, checked on one row per
-// class (tests/objects/core/WrapperProtocolTest.cpp holds the table):
+// class (tests/objects/core/WrapperProtocolTest.cpp holds the table, the node classes have theirs
+// in tests/shape/nodes/NodeProtocolTest.cpp):
 //  - a failed hand-out (null out-pointer, unknown identifier) destroys the new object;
 //  - a new object has count 0 (1 with a creation reference), and 1 after its hand-out;
 //  - every identifier the row lists is answered, through every part, with the part the row
@@ -17,6 +18,7 @@
 //    at count 0 until its creator deletes it).
 // A row states where its class departs from the rules: a null out-pointer answered otherwise, an
 // out-pointer left as it was on a refusal, the by-value mark, IUnknown passed on or refused.
+#include <cctype>
 #include <functional>
 #include <map>
 #include <string>
@@ -197,4 +199,15 @@ inline void Check(const Row& row) {
   EXPECT_EQ(QV::RefObj::LiveCount(), live) << "one release did not destroy the handed-out object";
 }
 
+// The name of a row's test: its class and case, letters, digits and underscores only.
+inline std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+  std::string name;
+  for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name;
+}
+
 }  // namespace protocol
+
+// One test per row, named after the row's class (`ctest -R Geom_SurfaceOI` finds it):
+//   INSTANTIATE_TEST_SUITE_P(EveryCountedClass, WrapperProtocol, ::testing::ValuesIn(kRows), protocol::RowName);
+class WrapperProtocol : public ::testing::TestWithParam<protocol::Row> {};

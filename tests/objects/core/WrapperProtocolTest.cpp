@@ -90,6 +90,7 @@
 #include "shape/nodes/ShapeQv.h"
 #include "tests/support/ProtocolCheck.h"
 #include "tests/support/SlotProbe.h"
+#include "tests/support/TestShapes.h"
 
 namespace {
 
@@ -142,22 +143,6 @@ class AxisSkeletonOI : public QV::WrapperObj {
   gp_Ax1 axis;
 };
 
-// A cubic through four poles.
-Handle(Geom2d_BSplineCurve) Bspline2d() {
-  TColgp_Array1OfPnt2d poles(1, 4);
-  poles(1) = gp_Pnt2d(0, 0);
-  poles(2) = gp_Pnt2d(1, 2);
-  poles(3) = gp_Pnt2d(3, 2);
-  poles(4) = gp_Pnt2d(4, 0);
-  TColStd_Array1OfReal knots(1, 2);
-  knots(1) = 0;
-  knots(2) = 1;
-  TColStd_Array1OfInteger mults(1, 2);
-  mults(1) = 4;
-  mults(2) = 4;
-  return new Geom2d_BSplineCurve(poles, knots, mults, 3);
-}
-
 Handle(Geom_Line) NewLine() { return new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)); }
 
 // The shape an explorer refers to; it outlives every explorer of the table.
@@ -165,10 +150,6 @@ const TopoDS_Shape& Box() {
   static const TopoDS_Shape box = BRepPrimAPI_MakeBox(1, 2, 3).Shape();
   return box;
 }
-TopoDS_Wire Triangle() {
-  return BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), Standard_True).Wire();
-}
-
 using protocol::Impl;
 using protocol::Row;
 
@@ -370,7 +351,7 @@ const Row kRows[] = {
      {},
      {&IID_IGeometricObject_QV, &IID_IObjectOriented_QV, &IID_ICurve2d_QV}},
     {"Geom2d_BSplineCurveOI",
-     [] { return new QV::Geom2d_BSplineCurveOI(Bspline2d()); },
+     [] { return new QV::Geom2d_BSplineCurveOI(Cubic2d()); },
      {{&IID_IBSplineCurve2d_QV, "bspline"},
       {&IID_IObject_QV, "object"},
       {&IID_IUnknown, "object"},
@@ -764,9 +745,8 @@ const Row kRows[] = {
 
 }  // namespace
 
-TEST(WrapperProtocol, HoldsForEveryCountedClass) {
-  for (const Row& row : kRows) protocol::Check(row);
-}
+TEST_P(WrapperProtocol, Holds) { protocol::Check(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(EveryCountedClass, WrapperProtocol, ::testing::ValuesIn(kRows), protocol::RowName);
 
 TEST(InverseOf, GivesTheObjectWithoutAReference) {
   auto* obj = new LineSkeletonOI;

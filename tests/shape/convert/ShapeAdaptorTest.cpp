@@ -44,17 +44,11 @@
 #include "platform/mfc/core/CMapPtrToPtr.h"
 #include "shape/convert/ShapeAdaptor.h"
 #include "shape/convert/TopoDS_ShellAdaptor.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 
 namespace {
-
-TopoDS_Shape Box10x20x30() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
-
-TopoDS_Shape FirstOf(const TopoDS_Shape& s, TopAbs_ShapeEnum kind) {
-  TopExp_Explorer ex(s, kind);
-  return ex.More() ? ex.Current() : TopoDS_Shape();
-}
 
 int CountChildren(const TopoDS_Shape& s) {
   int n = 0;

@@ -24,14 +24,13 @@
 #include "shape/nodes/ShapeQv.h"
 #include "shape/services/WrapperRegistry.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::BRepEntity;
 using qvtest::BRepOf;
 
 namespace {
-
-TopoDS_Shape Box10x20x30() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
 
 template <class I>
 ComPtr<I> Ask(BRepGeometry* g, REFIID iid, HRESULT expected = S_OK) {

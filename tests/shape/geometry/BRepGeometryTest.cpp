@@ -34,14 +34,13 @@
 #include "host/modelext/SurfaceTwAssembler.h"
 #include "shape/nodes/ShapeQv.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::BRepEntity;
 using qvtest::BRepOf;
 
 namespace {
-
-TopoDS_Shape Box10x20x30() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
 
 double MeshArea(Mesh* mesh) {
   double area = 0.0;

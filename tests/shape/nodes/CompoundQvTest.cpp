@@ -35,6 +35,7 @@
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/WireQv.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::Held;
@@ -45,22 +46,7 @@ TopoDS_Shape BoxAt(double x, double y, double z) {
   return BRepPrimAPI_MakeBox(gp_Pnt(x, y, z), 10.0, 20.0, 30.0).Shape();
 }
 
-TopoDS_Vertex VertexAt(double x, double y, double z) { return BRepBuilderAPI_MakeVertex(gp_Pnt(x, y, z)).Vertex(); }
-
-TopoDS_Face SquareFace(double z) {
-  BRepBuilderAPI_MakePolygon p(gp_Pnt(0, 0, z), gp_Pnt(10, 0, z), gp_Pnt(10, 10, z), gp_Pnt(0, 10, z), true);
-  return BRepBuilderAPI_MakeFace(p.Wire(), true).Face();
-}
-
 TopoDS_Edge Segment() { return BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 50), gp_Pnt(5, 0, 50)).Edge(); }
-
-TopoDS_Compound CompoundOf(const std::vector<TopoDS_Shape>& members) {
-  TopoDS_Compound c;
-  BRep_Builder b;
-  b.MakeCompound(c);
-  for (const TopoDS_Shape& m : members) b.Add(c, m);
-  return c;
-}
 
 int MemberCount(const TopoDS_Shape& s) {
   int n = 0;

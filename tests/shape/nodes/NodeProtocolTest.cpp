@@ -74,12 +74,17 @@ const NodeClass kNodeClasses[] = {
      false},
 };
 
-}  // namespace
-
-TEST(WrapperProtocol, HoldsForEveryNodeClass) {
+std::vector<Row> NodeRows() {
+  std::vector<Row> rows;
   for (const NodeClass& c : kNodeClasses) {
     Row row{c.name, c.make, Parts(c.product), {&IID_IGeometricObject_QV}, Refused(c.product)};
     row.creationReference = c.creationReference;
-    protocol::Check(row);
+    rows.push_back(row);
   }
+  return rows;
 }
+
+}  // namespace
+
+TEST_P(WrapperProtocol, Holds) { protocol::Check(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(EveryNodeClass, WrapperProtocol, ::testing::ValuesIn(NodeRows()), protocol::RowName);
