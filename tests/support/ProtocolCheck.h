@@ -3,6 +3,7 @@
 // class (tests/objects/core/WrapperProtocolTest.cpp holds the table, the node classes have theirs
 // in tests/shape/nodes/NodeProtocolTest.cpp):
 //  - a failed hand-out (null out-pointer, unknown identifier) destroys the new object;
+//  - the object starts with its RefObj part;
 //  - a new object has count 0 (1 with a creation reference), and 1 after its hand-out;
 //  - every identifier the row lists is answered, through every part, with the part the row
 //    names (one pointer per part; IUnknown is one fixed part), each answer adding one reference;
@@ -87,6 +88,9 @@ inline void Check(const Row& row) {
 
   QV::RefObj* obj = row.make();
   EXPECT_EQ(obj->GetRefCount(), row.creationReference ? 1 : 0);
+  // The implementation pointer, the live-object registry and the views that reach a node or a
+  // geometry by its address all take the object's start for its RefObj part.
+  EXPECT_EQ(dynamic_cast<void*>(obj), static_cast<void*>(obj)) << "RefObj is not the object's first base";
   void* handedOut = nullptr;
   ASSERT_EQ(Give(row, obj, first, &handedOut), S_OK);
   auto* held = static_cast<IUnknown*>(handedOut);
