@@ -10,6 +10,7 @@
 //         QiPart<&FooOI::m_xFoo_QV>(IID_IUnknown),
 //         QiSelf(),                                   // the implementation pointer (host/basis/RefObj.h)
 //         QiTearOff(IID_IBar, &FooOI::BarView),        // a new object's own answer
+//         QiDelegateTo<&FooOI::m_owner>(),             // what the member holds, when it holds one
 //         QiBaseClass<GeometricObjectOI>().When(&FooOI::IsHeld),  // guarded: only while IsHeld(this)
 //     };
 //     return table.Query(this, iid, out);
@@ -86,6 +87,22 @@ struct PartMaker {
   }
 };
 
+template <auto M>
+struct HolderMaker {
+  const GUID* iid;
+  using Class = typename Member<decltype(M)>::Class;
+  template <class Outer>
+  static HRESULT Ask(Outer* o, REFIID iid, void** out) {
+    const auto& held = static_cast<Class*>(o)->*M;
+    return held ? held->QueryInterface(iid, out) : E_NOINTERFACE;
+  }
+  template <class Outer>
+  constexpr QiEntry<Outer> Make() const {
+    static_assert(std::is_base_of<Class, Outer>::value, "the holder is not a member of this class");
+    return {iid, QiKind::Delegate, nullptr, nullptr, &Ask<Outer>};
+  }
+};
+
 template <class Base>
 struct BaseMaker {
   template <class Outer>
@@ -131,6 +148,17 @@ constexpr QiEntry<Outer> QiTearOff(const GUID& iid, HRESULT (*call)(Outer*, REFI
 template <class Outer>
 constexpr QiEntry<Outer> QiDelegate(HRESULT (*call)(Outer*, REFIID, void**)) {
   return {nullptr, QiKind::Delegate, nullptr, nullptr, call};
+}
+
+// The object that member `M` (a pointer or a counted holder) holds, asked for any identifier (or
+// only for `iid`); nothing while the member holds nothing. A success is final.
+template <auto M>
+constexpr qi_detail::Deferred<qi_detail::HolderMaker<M>> QiDelegateTo() {
+  return {{nullptr}};
+}
+template <auto M>
+constexpr qi_detail::Deferred<qi_detail::HolderMaker<M>> QiDelegateTo(const GUID& iid) {
+  return {{&iid}};
 }
 
 struct QiOptions {

@@ -59,8 +59,6 @@ HRESULT ShapeView(BRepGeometry* g, REFIID iid, void** out) {
   return HandOut(wrapper, iid, out);
 }
 
-HRESULT AskRoot(BRepGeometry* g, REFIID iid, void** out) { return g->GetShapeQv()->QueryInterface(iid, out); }
-
 // An edge root's 3D curve (with the edge's location); nothing for another root or an edge
 // without curve.
 HRESULT CurveView(BRepGeometry* g, REFIID iid, void** out) {
@@ -92,7 +90,7 @@ HRESULT BRepGeometry::QueryInterface(REFIID iid, void** out) {
       QiTearOff(IID_IGeometricObject_QV, &GeometricView).When(&HasRoot),
       QiPart<&BRepGeometry::m_xRV_Standard_Object>(IID_IRV_Standard_Object).When(&HasRoot),
       QiTearOff(IID_IRV_TopoDS_Shape, &ShapeView).When(&HasRoot),
-      QiDelegate(&AskRoot).When(&HasRoot),
+      QiDelegateTo<&BRepGeometry::m_root>(),
       QiTearOff(IID_IRV_Geom_Curve, &CurveView).When(&HasRoot),
       QiTearOff(IID_IRV_TopExp_Explorer, &ExplorerView).When(&HasRoot),
       QiBaseClass<Geometry>(),
