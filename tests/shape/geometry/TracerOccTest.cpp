@@ -30,7 +30,7 @@
 #include "host/planar/StyleBase.h"
 #include "shape/geometry/BRepGeometry.h"
 #include "shape/geometry/TracerOcc.h"
-#include "tests/shape/convert/OcctDataFiles.h"
+#include "tests/support/OcctDataFiles.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
 
 using namespace QV;

@@ -39,7 +39,7 @@
 #include "host/tessel/Triangulation.h"
 #include "shape/mesh/OccTriangulator.h"
 #include "shape/nodes/FaceQv.h"
-#include "tests/shape/convert/OcctDataFiles.h"
+#include "tests/support/OcctDataFiles.h"
 #include "tests/shape/mesh/MeshTestSupport.h"
 
 using QV::CurveSampling;
@@ -214,14 +214,16 @@ TEST(OccTriangulator, FaceMeshesTakeTheirNormalsFromTheSurface) {
     MeshBufferedFlat mesh;
     ASSERT_TRUE(OccTriangulator::FillFaceMesh(c.face, mesh, false));
     const int nodes = NodeCount(c.face);
-    if (c.split)
+    if (c.split) {
       EXPECT_GT(mesh.GetVertexCount(), nodes);
-    else
+    } else {
       EXPECT_EQ(mesh.GetVertexCount(), nodes);
+    }
     qvtest::ExpectUnitNormalsOnTheSideOfTheirFaces(mesh, c.name);
-    if (c.exact)
+    if (c.exact) {
       for (int i = 0; i < mesh.GetVertexCount(); ++i)
         EXPECT_TRUE(c.exact(mesh.GetPosition(i), mesh.GetNormal(i))) << "vertex " << i;
+    }
   }
 
   // The reversed face is the forward one turned: the same positions, simplices the other way round.

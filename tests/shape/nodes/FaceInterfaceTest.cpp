@@ -151,7 +151,7 @@ TEST(FaceQv_Interface, BoundsRatiosAndPointsOfACylinderSide) {
   EXPECT_NEAR(r[1], 2 * M_PI, 1e-12);
   EXPECT_NEAR(r[2], 0.0, 1e-12);
   EXPECT_NEAR(r[3], 10.0, 1e-12);
-  double vmin = 1, vmax = 1;
+  double vmin = 1;
   EXPECT_EQ(iface->GetRange(VARIANT_FALSE, &vmin, nullptr), S_OK);
   EXPECT_EQ(vmin, 1.0);
 
