@@ -30,8 +30,8 @@
 #include "host/planar/StyleBase.h"
 #include "shape/geometry/BRepGeometry.h"
 #include "shape/geometry/TracerOcc.h"
-#include "tests/support/OcctDataFiles.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
+#include "tests/support/OcctDataFiles.h"
 
 using namespace QV;
 

@@ -39,8 +39,8 @@
 #include "host/tessel/Triangulation.h"
 #include "shape/mesh/OccTriangulator.h"
 #include "shape/nodes/FaceQv.h"
-#include "tests/support/OcctDataFiles.h"
 #include "tests/shape/mesh/MeshTestSupport.h"
+#include "tests/support/OcctDataFiles.h"
 
 using QV::CurveSampling;
 using QV::Entity;

@@ -69,8 +69,8 @@
 #include "shape/nodes/SurfaceQv.h"
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/WireQv.h"
-#include "tests/support/OcctDataFiles.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/OcctDataFiles.h"
 #include "tests/support/TestShapes.h"
 
 using namespace QV;
