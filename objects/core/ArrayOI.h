@@ -110,7 +110,6 @@ class QV_API ArrayOI : public WrapperObj {
  protected:
   ArrayOI() = default;
 
-  const Holder& Held() const { return m_array; }
   // A new wrapper (count 0) holding a copy of the array.
   Self* NewCopy() const {
     Self* copy = new Self;
