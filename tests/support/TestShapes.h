@@ -8,6 +8,7 @@
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Builder.hxx>
+#include <GC_MakeSegment.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -17,6 +18,7 @@
 #include <TopLoc_Location.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
@@ -52,6 +54,16 @@ inline TopoDS_Shape FirstOf(const TopoDS_Shape& s, TopAbs_ShapeEnum kind) {
   TopExp_Explorer ex(s, kind);
   return ex.More() ? ex.Current() : TopoDS_Shape();
 }
+
+// The number of direct children of a shape.
+inline int ChildCount(const TopoDS_Shape& s) {
+  int n = 0;
+  for (TopoDS_Iterator it(s); it.More(); it.Next()) ++n;
+  return n;
+}
+
+// The straight segment from a to b, as a trimmed line.
+inline Handle(Geom_Curve) SegmentCurve(const gp_Pnt& a, const gp_Pnt& b) { return GC_MakeSegment(a, b).Value().get(); }
 
 inline TopLoc_Location Translation(double x, double y, double z) {
   gp_Trsf t;

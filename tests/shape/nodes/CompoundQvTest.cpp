@@ -48,12 +48,6 @@ TopoDS_Shape BoxAt(double x, double y, double z) {
 
 TopoDS_Edge Segment() { return BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 50), gp_Pnt(5, 0, 50)).Edge(); }
 
-int MemberCount(const TopoDS_Shape& s) {
-  int n = 0;
-  for (TopoDS_Iterator it(s); it.More(); it.Next()) ++n;
-  return n;
-}
-
 // A node of the kind over a shape, without children.
 template <class T>
 T* Bare(const TopoDS_Shape& s) {
@@ -197,7 +191,7 @@ TEST(CompoundQv_Children, AddAndRemoveKeepShapesAndCounts) {
   root->Add(nullptr);
   EXPECT_GT(root->GetTimeModified(), stamp);
   EXPECT_EQ(root->GetShapeCount(), 4) << "duplicates are not refused";
-  EXPECT_EQ(MemberCount(root->Shape()), 4);
+  EXPECT_EQ(ChildCount(root->Shape()), 4);
   EXPECT_EQ(solid->GetRefCount(), 2);
   EXPECT_EQ(vertex->GetRefCount(), 3);
   EXPECT_EQ(root->FindChild(vertex.get()), 2);
@@ -211,7 +205,7 @@ TEST(CompoundQv_Children, AddAndRemoveKeepShapesAndCounts) {
   EXPECT_TRUE(root->Remove(vertex.get()));
   EXPECT_GT(root->GetTimeModified(), stamp);
   EXPECT_EQ(root->GetShapeCount(), 3);
-  EXPECT_EQ(MemberCount(root->Shape()), 3);
+  EXPECT_EQ(ChildCount(root->Shape()), 3);
   EXPECT_EQ(vertex->GetRefCount(), 2) << "the first entry's reference is given back";
   EXPECT_EQ(root->FindChild(vertex.get()), 2) << "the second entry stays";
   EXPECT_TRUE(root->Remove(solid.get()));
@@ -232,7 +226,7 @@ TEST(CompoundQv_Children, AddRefusesAMissingShapeAndACycle) {
   outer->Add(inner.get());
   EXPECT_THROW(inner->Add(outer.get()), Standard_DomainError) << "the compound would hold itself";
   EXPECT_EQ(inner->GetShapeCount(), 0);
-  EXPECT_EQ(MemberCount(inner->Shape()), 0);
+  EXPECT_EQ(ChildCount(inner->Shape()), 0);
   EXPECT_EQ(outer->GetRefCount(), 1);
 }
 
@@ -288,7 +282,7 @@ TEST(CompoundQv_Children, RemoveSubShapeTakesOnlyAWire) {
   EXPECT_FALSE(root->RemoveSubShape(nullptr));
   EXPECT_TRUE(root->RemoveSubShape(wire.get()));
   EXPECT_EQ(root->GetChildren(), std::vector<ShapeQv*>{face.get()});
-  EXPECT_EQ(MemberCount(root->Shape()), 1);
+  EXPECT_EQ(ChildCount(root->Shape()), 1);
   EXPECT_EQ(wire->GetRefCount(), 1) << "the list's reference is given back";
   EXPECT_FALSE(root->RemoveSubShape(wire.get())) << "no longer a child";
 }

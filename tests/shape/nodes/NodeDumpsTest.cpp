@@ -20,22 +20,14 @@
 #include "shape/nodes/FaceQv.h"
 #include "shape/nodes/WireQv.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/Dump.h"
 
 using namespace QV;
 using qvtest::CreateTree;
+using qvtest::Dump;
 using qvtest::Held;
 
 namespace {
-
-struct Dump {
-  explicit Dump(Entity* e) : entity(e) {}
-  ~Dump() {
-    if (entity) entity->Release();
-  }
-  Dump(const Dump&) = delete;
-  Dump& operator=(const Dump&) = delete;
-  Entity* entity;
-};
 
 std::string Named(const char* kind, const ShapeQv* node) {
   char text[64];
