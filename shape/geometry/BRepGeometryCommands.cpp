@@ -181,7 +181,8 @@ bool BRepGeometry::Intersection(Dictionary* d) {
   if (tol > 1e306) tol = 0.05;
   Ray local = *ray;
   frame->ToLocal(local);
-  const bool hit = ShapeRayIntersector(m_root).IntersectShapeWithRay(local, tol, PointerOf<CPtrList>(d, "listInfos"));
+  const bool hit =
+      ShapeRayIntersector(m_root.Get()).IntersectShapeWithRay(local, tol, PointerOf<CPtrList>(d, "listInfos"));
   d->SetBool("HaveIntersection", hit);
   return true;
 }
@@ -233,7 +234,7 @@ bool BRepGeometry::AddNaturalWires(Dictionary* d) {
 }
 
 bool BRepGeometry::CreateDefaultAppearenceCommand(Dictionary* d) {
-  auto* compound = dynamic_cast<CompoundQv*>(m_root);
+  auto* compound = dynamic_cast<CompoundQv*>(m_root.Get());
   auto* entity = PointerOf<Entity>(d, "Entity");
   if (!compound || !entity) return true;
   for (int dim = 0; dim < 3; ++dim)

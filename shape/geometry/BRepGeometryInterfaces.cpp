@@ -103,7 +103,7 @@ HRESULT BRepGeometry::XBRepGeometry_QV::GetShape(IBRepShape_QV** out) {
   *out = nullptr;
   BRepGeometry* g = m_outer;
   if (!g->m_root) g->InitFromTags();
-  if (g->m_root) return QueryAs(g->m_root, IID_IBRepShape_QV, out);
+  if (g->m_root) return QueryAs(g->m_root.Get(), IID_IBRepShape_QV, out);
   theState.PushError(
       "Geometry has no shape. Use IBRepGeometry_QV.SetShape(), CreateShape() or other ways to create a valid "
       "geometry",
@@ -129,7 +129,7 @@ HRESULT BRepGeometry::XBRepGeometry_QV::CreateShape(int type, IBRepShape_QV** ou
   g->Clear();
   g->CreateOccShape(ShapeType_QV(type));
   if (!g->m_root) return E_UNEXPECTED;
-  return QueryAs(g->m_root, IID_IBRepShape_QV, out);
+  return QueryAs(g->m_root.Get(), IID_IBRepShape_QV, out);
 }
 
 HRESULT BRepGeometry::XBRepGeometry_QV::Clear() {
