@@ -55,6 +55,12 @@ inline TopoDS_Shape FirstOf(const TopoDS_Shape& s, TopAbs_ShapeEnum kind) {
   return ex.More() ? ex.Current() : TopoDS_Shape();
 }
 
+inline double FaceArea(const TopoDS_Shape& face) {
+  GProp_GProps props;
+  BRepGProp::SurfaceProperties(face, props);
+  return props.Mass();
+}
+
 // The number of direct children of a shape.
 inline int ChildCount(const TopoDS_Shape& s) {
   int n = 0;

@@ -41,6 +41,7 @@
 #include "shape/nodes/FaceQv.h"
 #include "tests/shape/mesh/MeshTestSupport.h"
 #include "tests/support/OcctDataFiles.h"
+#include "tests/support/TestShapes.h"
 
 using QV::CurveSampling;
 using QV::Entity;
@@ -80,12 +81,6 @@ int NodeCount(const TopoDS_Face& face) {
   TopLoc_Location l;
   const Handle(Poly_Triangulation) t = BRep_Tool::Triangulation(face, l);
   return t.IsNull() ? 0 : t->NbNodes();
-}
-
-double FaceArea(const TopoDS_Shape& face) {
-  GProp_GProps props;
-  BRepGProp::SurfaceProperties(face, props);
-  return props.Mass();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "shape/nodes/WireQv.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
 #include "tests/support/Dump.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::CreateTree;
@@ -39,12 +40,6 @@ double MeshArea(Entity* e) {
   double area = 0.0;
   for (Simplex* s : MeshGeometry::GetMesh(e, nullptr)->ListSimplices()) area += s->GetArea();
   return area;
-}
-
-double FaceArea(const TopoDS_Shape& face) {
-  GProp_GProps props;
-  BRepGProp::SurfaceProperties(face, props);
-  return props.Mass();
 }
 
 }  // namespace
