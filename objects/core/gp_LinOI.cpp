@@ -20,15 +20,6 @@ HRESULT ReadLin(IUnknown* arg, gp_Lin& out) {
   return S_OK;
 }
 
-// The double "Tolerance" of the parameters when they have one, else fallback.
-double ToleranceOf(IDictionary_QV* params, double fallback) {
-  VARIANT_BOOL present = VARIANT_FALSE;
-  double value = fallback;
-  if (params && params->Has("Tolerance", &present) == S_OK && present && params->GetDouble("Tolerance", &value) == S_OK)
-    return value;
-  return fallback;
-}
-
 }  // namespace
 
 HRESULT gp_LinOI::QueryInterface(REFIID iid, void** out) {
@@ -139,7 +130,7 @@ HRESULT gp_LinOI::XObject_QV::IsEqual(IUnknown* other, IDictionary_QV* params, i
     *result = -1;
     return S_OK;
   }
-  *result = CurveAdaptor::IsSame(m_outer->m_lin, line, ToleranceOf(params, kEqualTolerance)) ? 1 : 0;
+  *result = CurveAdaptor::IsSame(m_outer->m_lin, line, EqualityTolerance(params, kEqualTolerance)) ? 1 : 0;
   return S_OK;
 }
 
