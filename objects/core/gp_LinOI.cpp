@@ -11,14 +11,7 @@ namespace QV {
 namespace {
 
 // The line of the gp_LinOI behind an argument that names one by its mirror interface.
-HRESULT ReadLin(IUnknown* arg, gp_Lin& out) {
-  if (!arg) return DISP_E_PARAMNOTOPTIONAL;
-  ComPtr<IUnknown> keep;
-  const gp_LinOI* line = ImplCast<gp_LinOI>(arg, IID_IRV_gp_Lin, keep);
-  if (!line) return E_UNEXPECTED;
-  out = line->Val();
-  return S_OK;
-}
+HRESULT ReadLin(IUnknown* arg, gp_Lin& out) { return ReadValueOf<gp_LinOI, IRV_gp_Lin>(arg, out); }
 
 }  // namespace
 
