@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the project in release mode and runs the node-tree benchmark, which times building node
-# trees against reading the same shapes with OCCT and prints the figures. Arguments go to the
-# benchmark: a data folder, or CAD files (default: the largest files of OCCT's data folder).
+# Builds the project in release mode and runs the benchmark, which times building node trees
+# against reading the same shapes with OCCT, and the display road (tessellation and edge sampling)
+# against plain OCCT meshing and sampling, and prints the figures. Arguments go to the benchmark:
+# a data folder, or CAD files (default: the largest files of OCCT's data folder).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" >&2

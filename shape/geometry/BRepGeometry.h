@@ -162,9 +162,12 @@ class QV_API BRepGeometry : public Geometry {
   // Without root and with a tag, the shape found at the tag becomes the root.
   void InitFromTags();
   const TCollection_AsciiString& GetTag() const { return m_tag; }
+  void SetTag(const TCollection_AsciiString& tag) { m_tag = tag; }
   int32_t GetLabelIndex() const { return m_labelIndex; }
   void SetLabelIndex(int32_t index) { m_labelIndex = index; }
+  // The document that holds the shape (borrowed); null when unknown.
   DocumentAdaptorRV* GetDocument() const { return m_document; }
+  void SetDocument(DocumentAdaptorRV* document) { m_document = document; }
 
   // The pending appearances; with `create` an empty map is made when there is none.
   PendingAppearances* GetPendingAppearances(bool create);

@@ -1,5 +1,5 @@
-// Where the B-rep geometry's shape is kept in the model's OCAF document. The look-ups through the
-// document adaptor come with the model layer; until then no geometry has a tag.
+// Where the B-rep geometry's shape is kept in the model's OCAF document. The documents belong to
+// the module layer, reached through its document link (shape/services/DocumentLink.h).
 #include "shape/geometry/BRepGeometry.h"
 #include "shape/nodes/NotBuilt.h"
 

@@ -28,13 +28,6 @@ namespace {
 
 bool HasRoot(const BRepGeometry* g) { return g->GetShapeQv() != nullptr; }
 
-// A fresh registered wrapper handed out for the identifier; E_NOINTERFACE when the class is not
-// loaded.
-template <class T>
-HRESULT HandOutWrapper(T* fresh, REFIID iid, void** out) {
-  return fresh ? HandOut(fresh, iid, out) : E_NOINTERFACE;
-}
-
 HRESULT GeometricView(BRepGeometry* g, REFIID iid, void** out) {
   GeometricObjectOI* view = NewWrapper<GeometricObjectOI>();
   if (view) view->SetBRepGeometry(g);

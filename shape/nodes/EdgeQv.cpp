@@ -232,8 +232,6 @@ void EdgeQv::CopyAttributesTo(TopoDS_Shape&) {}
 void EdgeQv::UpdateOcAttributes() {}
 
 // The dump entities are not built yet.
-Entity* EdgeQv::CreateDump() { return nullptr; }
-
 bool EdgeQv::IsEmpty() const { return !m_ends[0] && !m_ends[1]; }
 
 bool EdgeQv::RemoveSubShape(ShapeQv* sub) {

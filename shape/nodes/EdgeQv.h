@@ -189,8 +189,37 @@ class QV_API EdgeQv : public ShapeQv {
   // without point for SetRange to place).
   bool PutCurve(Handle(Geom_Curve) & c, const double* range);
 
-  // The slots of IBRepEdge_QV wait for the B-rep geometry work; each answers E_NOTIMPL.
-  IBRepEdge_QVStubs<EdgeQv> m_xBRepEdge_QV{this};
+  // IBRepEdge_QV: the edge's operations for clients; curve, surface and node arguments are read
+  // through their own interfaces (EdgeInterface.cpp).
+  struct XBRepEdge_QV : IBRepEdge_QVStubs<EdgeQv> {
+    using IBRepEdge_QVStubs::IBRepEdge_QVStubs;
+    HRESULT GetCurve(IUnknown** out) override;
+    HRESULT SetCurve(IUnknown* curve) override;
+    HRESULT SetCurveEnds(IUnknown* curve, double* start, double* end) override;
+    HRESULT SetCurveRange(IUnknown* curve, double first, double last) override;
+    HRESULT GetVertex(int end, IUnknown** out) override;
+    HRESULT SetVertex(int end, IUnknown* vertex) override;
+    HRESULT GetPCurve(int side, double* first, double* last, IUnknown** out) override;
+    HRESULT SetPCurve(int side, IUnknown* curve2d) override;
+    HRESULT SetPCurveRange(int side, IUnknown* curve2d, double* uvStart, double* uvEnd) override;
+    HRESULT GetRange(double* first, double* last) override;
+    HRESULT SetRange(double first, double last, VARIANT_BOOL* ok) override;
+    HRESULT GetPoint(double t, double* p) override;
+    HRESULT GetPointAt(double ratio, double* p) override;
+    HRESULT FindVertex(IUnknown* vertex, int* end) override;
+    HRESULT GetOtherVertex(IUnknown* vertex, IUnknown** out) override;
+    HRESULT GetFace(int side, IUnknown** out) override;
+    HRESULT GetOtherFace(IUnknown* face, IUnknown** out) override;
+    HRESULT FindFace(IUnknown* face, int* side) override;
+    HRESULT FindSurface(IUnknown* surface, int* side) override;
+
+   private:
+    // The p-curve of a 2D-curve object on the face of a side, with the end parameters uv (four
+    // doubles) or none.
+    HRESULT PutPCurve(int side, IUnknown* curve2d, double* uv);
+  };
+
+  XBRepEdge_QV m_xBRepEdge_QV{this};
   VertexQv* m_ends[2] = {nullptr, nullptr};
   FaceQv* m_sides[2] = {nullptr, nullptr};
   bool m_endHoldsRef[2] = {false, false};

@@ -77,15 +77,30 @@ bool SurfaceNormal(const Handle(Geom_Surface) & surface, double u, double v, Ray
   return defined;
 }
 
-// The face loaded with the edge's p-curve on it; raises Standard_NoSuchObject when the edge has
-// none there (also for a face without surface).
+[[noreturn]] void NoPCurve() { throw Standard_NoSuchObject("FaceQv: the edge has no p-curve on the face"); }
+
+// The face loaded with the edge's p-curve on it, run in the edge's direction; raises
+// Standard_NoSuchObject when the edge has none there (also for a face without surface).
 void LoadEdgeOnFace(const FaceQv& face, const EdgeQv& edge, BRepGProp_Face& loaded) {
   bool found = false;
   if (face.IsSurface()) {
     loaded.Load(face.FaceOc());
     found = loaded.Load(edge.EdgeOc2());
   }
-  if (!found) throw Standard_NoSuchObject("FaceQv: the edge has no p-curve on the face");
+  if (!found) NoPCurve();
+}
+
+// The p-curve that LoadEdgeOnFace loads, as it is stored: in the parameter that the edge's 3D
+// curve shares, whichever way the edge runs.
+Handle(Geom2d_Curve) StoredPCurve(const FaceQv& face, const EdgeQv& edge) {
+  Handle(Geom2d_Curve) pcurve;
+  if (face.IsSurface()) {
+    double first = 0.0, last = 0.0;
+    pcurve =
+        BRep_Tool::CurveOnSurface(edge.EdgeOc2(), TopoDS::Face(face.FaceOc().Oriented(TopAbs_FORWARD)), first, last);
+  }
+  if (pcurve.IsNull()) NoPCurve();
+  return pcurve;
 }
 
 // The face's shape with its free flag set, for TopoDS_Builder edits (which do not check for null
@@ -170,8 +185,6 @@ bool FaceQv::Is(const char* keyword, Dictionary*) {
 void FaceQv::CopyAttributesTo(TopoDS_Shape& shape) { shape = Shape(); }
 
 // Faces make no debug dump of their own yet (the base's null).
-Entity* FaceQv::CreateDump() { return ShapeQv::CreateDump(); }
-
 bool FaceQv::IsEmpty() const {
   if (!m_wires.empty()) return false;
   return IsNull() || !IsSurface();
@@ -214,7 +227,9 @@ bool FaceQv::IsSameGeometricaly(const ShapeQv* other, double tol) const {
 
 bool FaceQv::IsValidEx(bool checkSurface) const {
   if (m_wires.empty()) {
-    if (checkSurface && !IsClosedBoth()) {
+    // A closed surface bounds itself: closed both ways (a torus), or one way with its other
+    // natural edges collapsed (a sphere, whose seam and poles the wire nodes leave out).
+    if (checkSurface && !IsClosedBoth() && !GetSurfaceQv().IsGeometricallyClosed()) {
       PushError("Face without wires has surface, which is not closed");
       return false;
     }
@@ -283,22 +298,34 @@ void FaceQv::Copy(const TopoDS_Shape& shape, ShapeQv*) {
 void FaceQv::CopyAttributes(const TopoDS_Shape& shape) {
   AttachShape(shape);
   if (GetEntity()) AttachEntity(GetEntity());
+  std::vector<bool> reached(m_wires.size(), false);
   size_t n = 0;
   for (TopExp_Explorer ex(shape, TopAbs_WIRE); ex.More(); ex.Next(), ++n) {
     const TopoDS_Wire& wire = TopoDS::Wire(ex.Current());
+    WireQv* w = nullptr;
     if (!m_wireIndexMap) {
       if (n >= m_wires.size()) break;
-      m_wires[n]->CopyAttributes(wire);
+      w = m_wires[n];
     } else {
       const auto it = m_wireIndexMap->find(int16_t(n));
-      if (it != m_wireIndexMap->end() && it->second) it->second->CopyAttributes(wire);
+      if (it != m_wireIndexMap->end()) w = it->second;
     }
+    if (!w) continue;
+    w->CopyAttributes(wire);
+    const int at = FindWire(w);
+    if (at >= 0) reached[size_t(at)] = true;
   }
-  // Wires split off from an OCCT wire share it: every listed wire past the OCCT ones takes the
-  // last OCCT wire in its new placement, so that no wire keeps the old one.
-  if (n > 0 && n < m_wires.size()) {
-    const TopoDS_Shape last = m_wires[n - 1]->Shape();
-    for (size_t i = n; i < m_wires.size(); ++i) m_wires[i]->CopyAttributes(last);
+  // The listed wires that the walk did not reach share an OCCT wire with one it reached: a wire
+  // split off at a seam takes the placed wire it came from (its edge numbers count that wire's
+  // edges); any other wire past the OCCT ones takes the last OCCT one, so that no wire keeps the
+  // old placement.
+  for (size_t i = 0; i < m_wires.size(); ++i) {
+    if (reached[i]) continue;
+    const WireSplitLink* link = m_wires[i]->GetSplitLink();
+    if (link && link->from)
+      m_wires[i]->CopyAttributes(link->from->Shape());
+    else if (n > 0 && i >= n)
+      m_wires[i]->CopyAttributes(m_wires[n - 1]->Shape());
   }
 }
 
@@ -855,16 +882,17 @@ QV2D FaceQv::GetEdgeUV(EdgeQv* e, double ratio) const {
   if (!e) return QV2D{0.0, 0.0};
   BRepGProp_Face face;
   LoadEdgeOnFace(*this, *e, face);
-  return GetEdgeUVparam(e, Range::GetPoint(ratio, face.FirstParameter(), face.LastParameter()));
-}
-
-QV2D FaceQv::GetEdgeUVparam(EdgeQv* e, double t) const {
-  if (!e) return QV2D{0.0, 0.0};
-  BRepGProp_Face face;
-  LoadEdgeOnFace(*this, *e, face);
   gp_Pnt2d p;
   gp_Vec2d d;
-  face.D12d(t, p, d);
+  face.D12d(Range::GetPoint(ratio, face.FirstParameter(), face.LastParameter()), p, d);
+  return QV2D{p.X(), p.Y()};
+}
+
+// On the stored p-curve: the one BRepGProp_Face loads for a reversed edge runs the other way in a
+// parameter of its own, and t would land elsewhere on the face.
+QV2D FaceQv::GetEdgeUVparam(EdgeQv* e, double t) const {
+  if (!e) return QV2D{0.0, 0.0};
+  const gp_Pnt2d p = StoredPCurve(*this, *e)->Value(t);
   return QV2D{p.X(), p.Y()};
 }
 

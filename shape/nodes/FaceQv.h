@@ -171,8 +171,9 @@ class QV_API FaceQv : public ShapeQv {
   // the face.
   QV2D GetVertexUV(VertexQv* v) const;
   void GetVertexNormal(VertexQv* v, SMat& out) const;
-  // The edge's p-curve on the face at a ratio of its range, or at a parameter; (0, 0) for null;
-  // Standard_NoSuchObject when the edge has no p-curve on the face.
+  // The edge's p-curve on the face at a ratio of its range taken in the edge's direction (a
+  // reversed edge runs it backwards), or at the p-curve's own parameter, which the edge's 3D curve
+  // shares; (0, 0) for null; Standard_NoSuchObject when the edge has no p-curve on the face.
   QV2D GetEdgeUV(EdgeQv* e, double ratio) const;
   QV2D GetEdgeUVparam(EdgeQv* e, double t) const;
   bool GetEdgeNormalRatio(EdgeQv* e, double ratio, Ray& out) const;
@@ -201,8 +202,40 @@ class QV_API FaceQv : public ShapeQv {
   bool CreateFiniteClone(Dictionary* dict);
   bool AddNaturalWires(Dictionary* dict);
 
-  // The slots of IBRepFace_QV wait for the B-rep geometry work; each answers E_NOTIMPL.
-  IBRepFace_QVStubs<FaceQv> m_xBRepFace_QV{this};
+  // IBRepFace_QV: the face's operations for clients; surface, point-array and node arguments are
+  // read through their own interfaces (FaceInterface.cpp).
+  struct XBRepFace_QV : IBRepFace_QVStubs<FaceQv> {
+    using IBRepFace_QVStubs::IBRepFace_QVStubs;
+    HRESULT GetSurface(IUVSurface_QV** out) override;
+    HRESULT SetSurface(IUVSurface_QV* surface) override;
+    HRESULT IsReversed(VARIANT_BOOL* out) override;
+    HRESULT SwapExternalSide() override;
+    HRESULT GetWireCount(int* out) override;
+    HRESULT GetWire(int i, IBRepWire_QV** out) override;
+    HRESULT AddWire(IBRepWire_QV* wire) override;
+    HRESULT AddWireUV(I2DPointArray_QV* points, IBRepWire_QV** out) override;
+    HRESULT CreateWire(IBRepWire_QV** out) override;
+    HRESULT RemoveWire(IBRepWire_QV* wire) override;
+    HRESULT ListWires(IShapeArray_QV** out) override;
+    HRESULT ListEdges(IShapeArray_QV** out) override;
+    HRESULT ListVertices(IShapeArray_QV** out) override;
+    HRESULT IsTrimmed(VARIANT_BOOL* out) override;
+    HRESULT GetRange(VARIANT_BOOL isU, double* min, double* max) override;
+    HRESULT GetRanges(double ranges[4]) override;
+    HRESULT GetPoint(const double uv[2], double out[3]) override;
+    HRESULT GetNormal(const double uv[2], double out[3]) override;
+    HRESULT ParamsToRatios(const double uv[2], double out[2]) override;
+    HRESULT RatiosToParams(const double ratios[2], double out[2]) override;
+    HRESULT GetPointAtRatios(const double ratios[2], double out[3]) override;
+    HRESULT GetNormalAtRatios(const double ratios[2], double out[3]) override;
+    HRESULT GetVertexUV(IBRepVertex_QV* vertex, double out[2]) override;
+    HRESULT GetEdgeUV(IBRepEdge_QV* edge, double ratio, double out[2]) override;
+    HRESULT FindWire(IBRepWire_QV* wire, int* index) override;
+    HRESULT FindEdge(IBRepEdge_QV* edge, int* indexInWire, int* wireIndex) override;
+    HRESULT FindVertex(IBRepVertex_QV* vertex, int* indexInWire, int* wireIndex) override;
+  };
+
+  XBRepFace_QV m_xBRepFace_QV{this};
   std::vector<WireQv*> m_wires;
   WireIndexMapQv* m_wireIndexMap = nullptr;
   ShellQv* m_firstShell = nullptr;

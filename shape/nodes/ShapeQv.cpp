@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -500,8 +501,15 @@ void ShapeQv::ListFaces(std::vector<FaceQv*>& out) {
 void ShapeQv::ListEdges(EdgeListQv& out) {
   std::vector<ShapeQv*> found;
   ListSubShapes(ShapeType_Edge, found);
-  for (ShapeQv* node : found)
-    if (auto* edge = dynamic_cast<EdgeQv*>(node)) AddUniqueRef(out, edge);
+  // What the list holds is looked up in a set, so that a shape of many edges is not listed in
+  // quadratic time; each edge is still added once, in the order found.
+  std::unordered_set<const EdgeQv*> listed(out.begin(), out.end());
+  for (ShapeQv* node : found) {
+    auto* edge = dynamic_cast<EdgeQv*>(node);
+    if (!edge || !listed.insert(edge).second) continue;
+    out.push_back(edge);
+    edge->AddRef();
+  }
 }
 
 void ShapeQv::ListAncestors(ShapeType_QV type, std::vector<ShapeQv*>& out) {

@@ -185,8 +185,6 @@ bool WireQv::Execute(const char* command, Dictionary* dict) {
   return ShapeQv::Execute(command, dict);
 }
 
-Entity* WireQv::CreateDump() { return nullptr; }
-
 bool WireQv::IsEmpty() const { return m_edges.empty(); }
 
 bool WireQv::RemoveSubShape(ShapeQv* sub) {
@@ -385,9 +383,25 @@ void WireQv::Copy(const TopoDS_Shape& shape, ShapeQv* parent) {
 
 void WireQv::CopyAttributes(const TopoDS_Shape& shape) {
   const TopoDS_Wire& wire = TopoDS::Wire(shape);
+  const TopoDS_Shape old = Shape();
   SetShape(wire);
   if (GetEntity()) AttachEntity(GetEntity());
-  if (IsApex()) return;
+  if (IsApex()) {
+    // No edge node reaches the apex vertex: it takes its vertex of the wire itself.
+    VertexQv* apex = m_vertices.front();
+    for (TopExp_Explorer ex(wire, TopAbs_VERTEX); ex.More(); ex.Next())
+      if (apex->IsPartner(ex.Current())) {
+        apex->CopyAttributes(ex.Current());
+        break;
+      }
+    return;
+  }
+  // The same OCCT wire in a new placement lists its edges in the same order: the old wire walked
+  // alongside names the node of each edge by its old shape (or by its new one, where another wire
+  // of the node has placed it already), also where the wire uses one TShape twice (an edge and a
+  // placed copy of it), which the TShape alone would give to one node.
+  TopExp_Explorer previous;
+  if (old.TShape() == wire.TShape()) previous.Init(old, TopAbs_EDGE);
   int k = 0;
   for (TopExp_Explorer ex(wire, TopAbs_EDGE); ex.More(); ex.Next(), ++k) {
     const TopoDS_Edge& edge = TopoDS::Edge(ex.Current());
@@ -396,8 +410,11 @@ void WireQv::CopyAttributes(const TopoDS_Shape& shape) {
       const auto it = m_edgeIndexMap->find(int16_t(k));
       if (it != m_edgeIndexMap->end()) node = it->second;
     } else {
-      node = FindEdge2(edge, true);
+      if (previous.More()) node = FindEdge2(TopoDS::Edge(previous.Current()), false);
+      if (!node) node = FindEdge2(edge, false);
+      if (!node) node = FindEdge2(edge, true);
     }
+    if (previous.More()) previous.Next();
     if (node) node->CopyAttributes(edge);
   }
 }
@@ -839,20 +856,28 @@ bool WireQv::RemoveSeamEdges(std::vector<WireQv*>& newWires) {
     UpdateVertexList();
   }
   if (!split) {
-    // An end vertex left without edges is an apex where the face is not smooth: it becomes a
+    const auto unused = [this](VertexQv* v) {
+      return std::none_of(m_edges.begin(), m_edges.end(), [v](EdgeQv* e) { return e->FindVertex(v) >= 0; });
+    };
+    // The last vertex left without edges is an apex where the face is not smooth: it becomes a
     // wire of its own.
-    for (auto it = m_vertices.rbegin(); it != m_vertices.rend(); ++it) {
-      VertexQv* v = *it;
-      const bool used = std::any_of(m_edges.begin(), m_edges.end(), [v](EdgeQv* e) { return e->FindVertex(v) >= 0; });
-      if (used) continue;
-      if (!m_face || !m_face->IsSmoothSurfaceAt(v)) {
-        auto* apex = new WireQv;  // its creation reference goes to the caller with newWires
-        apex->CopyShapeQv(*this);
-        apex->m_vertices.push_back(v);  // the vertex's reference moves with it
-        m_vertices.erase(std::next(it).base());
-        newWires.push_back(apex);
+    const auto last = std::find_if(m_vertices.rbegin(), m_vertices.rend(), unused);
+    if (last != m_vertices.rend() && (!m_face || !m_face->IsSmoothSurfaceAt(*last))) {
+      auto* apex = new WireQv;  // its creation reference goes to the caller with newWires
+      apex->CopyShapeQv(*this);
+      apex->m_vertices.push_back(*last);  // the vertex's reference moves with it
+      m_vertices.erase(std::next(last).base());
+      newWires.push_back(apex);
+    }
+    // Any other vertex that only seams reached (the second pole of a face through both) leaves
+    // the list, which then holds the starts of the remaining edges in wire order.
+    for (auto it = m_vertices.begin(); it != m_vertices.end();) {
+      if (!unused(*it)) {
+        ++it;
+        continue;
       }
-      break;
+      (*it)->Release();
+      it = m_vertices.erase(it);
     }
   }
   SetModifiedNow();

@@ -154,8 +154,31 @@ class QV_API WireQv : public ShapeQv {
   // Gives a node without shape an empty OCCT wire and sets the wire's free flag for an edit.
   void PrepareOcWireForEdit();
 
-  // The slots of IBRepWire_QV wait for the B-rep geometry work; each answers E_NOTIMPL.
-  IBRepWire_QVStubs<WireQv> m_xBRepWire_QV{this};
+  // IBRepWire_QV: the wire's operations and its interactive builder for clients; node and point
+  // array arguments are read through their own interfaces (WireInterface.cpp).
+  struct XBRepWire_QV : IBRepWire_QVStubs<WireQv> {
+    using IBRepWire_QVStubs::IBRepWire_QVStubs;
+    HRESULT GetVertexCount(int* out) override;
+    HRESULT GetVertex(int i, IBRepVertex_QV** out) override;
+    HRESULT GetEdgeCount(int* out) override;
+    HRESULT GetEdge(int i, IBRepEdge_QV** out) override;
+    HRESULT AddNewEdge(VARIANT_BOOL atEnd, IBRepEdge_QV** out) override;
+    HRESULT AddEdge(IBRepEdge_QV* edge, VARIANT_BOOL* ok) override;
+    HRESULT AddVertex(IBRepVertex_QV* vertex, IBRepEdge_QV** out) override;
+    HRESULT IsClosed(VARIANT_BOOL* out) override;
+    HRESULT CloseWire(IBRepEdge_QV** out) override;
+    HRESULT InitPolygon(IPointArray_QV* points, VARIANT_BOOL closed) override;
+    HRESULT IsEdgeReversed(int i, ThreeState_QV* out) override;
+    HRESULT FindVertex(IBRepVertex_QV* vertex, int* index) override;
+    HRESULT FindEdge(IBRepEdge_QV* edge, int* index) override;
+
+   private:
+    // A new edge of the wire made by the builder, initialised with the wire as parent and handed
+    // out where asked; 0 and nothing handed out without edge.
+    HRESULT HandOutNewEdge(EdgeQv* edge, IBRepEdge_QV** out);
+  };
+
+  XBRepWire_QV m_xBRepWire_QV{this};
   std::vector<VertexQv*> m_vertices;
   std::vector<EdgeQv*> m_edges;
   FaceQv* m_face = nullptr;

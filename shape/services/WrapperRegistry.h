@@ -14,9 +14,12 @@
 //
 // A registered class names itself with `static constexpr char kClassName[]` and has a default
 // constructor; what the callers set afterwards is reached through inline members of its header.
+#include <type_traits>
+
 #include "host/basis/RefObj.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Export.h"
+#include "platform/com/HandOut.h"
 #include "platform/com/ImplCast.h"
 
 namespace QV {
@@ -49,6 +52,20 @@ T* WrapperCast(IUnknown* p, REFIID classIid, ComPtr<IUnknown>& keep) {
   RefObj* obj = raw && RefObj::IsLive(raw) ? cast(static_cast<RefObj*>(raw)) : nullptr;
   if (!obj) keep.Reset();
   return static_cast<T*>(obj);
+}
+
+// Hands a fresh wrapper made by NewWrapper out for iid (HandOut: deleted when the hand-out fails);
+// E_NOINTERFACE when the class is not registered (fresh is null).
+template <class T>
+HRESULT HandOutWrapper(T* fresh, REFIID iid, void** out) {
+  return fresh ? HandOut(fresh, iid, out) : E_NOINTERFACE;
+}
+
+// The same for interface I into a pointer of I or of one of its bases.
+template <class I, class T, class Out>
+HRESULT HandOutWrapperAs(T* fresh, Out** out) {
+  static_assert(std::is_base_of<Out, I>::value, "the out-pointer must be of I or of one of its bases");
+  return HandOutWrapper(fresh, IidOf<I>(), reinterpret_cast<void**>(out));
 }
 
 // Registers class Class (namespace QV) at load time; written once in the class's source file.

@@ -11,6 +11,7 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepLProp_SLProps.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -19,6 +20,7 @@
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAPI_PointsToBSpline.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -997,6 +999,41 @@ TEST(EdgeQv_Queries, TheNormalsOfTheSideFaces) {
       EXPECT_LT(normals[i].Dist(SMat(n.X(), n.Y(), n.Z())), 1e-9) << "side " << i;
     }
   });
+}
+
+// Along curved edges the normals are taken where the edge parameter puts them, also for an edge
+// that its last wire uses reversed.
+TEST(EdgeQv_Queries, TheNormalsOfTheSideFacesAlongACylindersEdges) {
+  Held<ShapeQv> root(CreateTree(BRepPrimAPI_MakeCylinder(5, 10).Shape()));
+  ASSERT_TRUE(root);
+  std::vector<ShapeQv*> nodes;
+  root->ListSubShapes(ShapeType_Edge, nodes);
+  ASSERT_EQ(nodes.size(), 2u) << "the two circles; the seam has no node";
+  bool reversed = false;
+  for (ShapeQv* node : nodes) {
+    auto* e = static_cast<EdgeQv*>(node);
+    reversed = reversed || e->Shape().Orientation() == TopAbs_REVERSED;
+    for (const double ratio : {0.1, 0.3, 0.8}) {
+      const double t = e->GetRange().GetPoint(ratio);
+      SMat p;
+      e->GetPoint(t, p);
+      SMat normals[2];
+      ASSERT_EQ(e->GetFaceNormalsAt(t, normals), 2);
+      for (unsigned char side = 0; side < 2; ++side) {
+        const TopoDS_Face& face = e->GetFace(side)->FaceOc();
+        GeomAPI_ProjectPointOnSurf foot(gp_Pnt(p[0], p[1], p[2]), BRep_Tool::Surface(face));
+        double u = 0.0, v = 0.0;
+        foot.LowerDistanceParameters(u, v);
+        BRepAdaptor_Surface surface(face);
+        BRepLProp_SLProps props(surface, u, v, 1, 1e-9);
+        ASSERT_TRUE(props.IsNormalDefined());
+        gp_Dir n = props.Normal();
+        if (face.Orientation() == TopAbs_REVERSED) n.Reverse();
+        EXPECT_LT(normals[side].Dist(SMat(n.X(), n.Y(), n.Z())), 1e-9) << "side " << int(side) << " at " << ratio;
+      }
+    }
+  }
+  EXPECT_TRUE(reversed) << "the fixture holds an edge node used reversed";
 }
 
 TEST(EdgeQv_Queries, AttachFaceByTheFaceOrientation) {

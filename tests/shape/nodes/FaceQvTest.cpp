@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <BRepAdaptor_Surface.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -42,6 +44,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Cylinder.hxx>
 #include <gp_Pln.hxx>
@@ -66,6 +69,7 @@
 #include "shape/nodes/SurfaceQv.h"
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/WireQv.h"
+#include "tests/shape/convert/OcctDataFiles.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
 
 using namespace QV;
@@ -517,11 +521,14 @@ TEST(FaceQv_EdgeUV, RatiosAndParametersOfTheEdgesPCurve) {
     ExpectNear(normal.direction, SMat(0, 0, 1), 1e-12, "normal");
     node->Release();
   }
-  auto* node = new EdgeQv;
-  node->AssignShape(edge);
-  EXPECT_NEAR(face->GetEdgeUVparam(node, 0.5).x, 0.5, 1e-12) << "a parameter, not a ratio";
-  EXPECT_NEAR(face->GetEdgeUVparam(node, 3.5).x, 3.5, 1e-12);
-  node->Release();
+  // A parameter is the p-curve's own, whichever way the edge runs.
+  for (const TopoDS_Edge& e : {edge, TopoDS::Edge(edge.Reversed())}) {
+    auto* node = new EdgeQv;
+    node->AssignShape(e);
+    EXPECT_NEAR(face->GetEdgeUVparam(node, 0.5).x, 0.5, 1e-12) << "a parameter, not a ratio";
+    EXPECT_NEAR(face->GetEdgeUVparam(node, 3.5).x, 3.5, 1e-12) << "orientation " << e.Orientation();
+    node->Release();
+  }
 
   const QV2D none = face->GetEdgeUV(nullptr, 0.5);
   EXPECT_EQ(none.x, 0.0);
@@ -812,6 +819,7 @@ TEST(FaceQv_Validity, AFaceWithoutWires) {
       {"plane, surface checked", BareFace(Plane()), true, false, "Face without wires has surface, which is not closed"},
       {"plane, OCCT check", BareFace(Plane()), false, true, nullptr},
       {"torus, surface checked", BareFace(Torus()), true, true, nullptr},
+      {"sphere, surface checked", BareFace(Sphere()), true, true, nullptr},
   };
   for (const Row& r : rows) {
     Node node(r.face);
@@ -1150,6 +1158,72 @@ TEST(FaceQv_Seams, SeamsTakenOutOfPrimitiveFaces) {
     face->SetLocation(moved);
     EXPECT_FALSE(face->Shape().Location().IsIdentity()) << r.name;
     EXPECT_TRUE(face->IsValid()) << r.name;
+    if (r.apex) {
+      TopTools_IndexedMapOfShape vertices;
+      TopExp::MapShapes(face->Shape(), TopAbs_VERTEX, vertices);
+      EXPECT_TRUE(vertices.Contains(face->GetWire(r.wires - 1)->GetVertex(0)->Shape()))
+          << r.name << ": the apex, placed";
+    }
+  }
+}
+
+TEST(FaceQv_Seams, FacesOfFilesAreValidAsOcctFindsThem) {
+  // Whole spheres (bearing balls) keep no wire once their seam is out; a sphere face of Ball.brep
+  // bounded by five edges runs through both poles, so its seams leave two vertices without edges.
+  for (const char* name : {"occ/Axis_of_bearing.brep", "occ/Ball.brep", "occ/bottle.brep"}) {
+    const TopoDS_Shape shape = qvtest::DataShape(name);
+    ASSERT_FALSE(shape.IsNull()) << name;
+    qvtest::Held<> root(ShapeQv::Create(shape, nullptr, nullptr));
+    std::vector<ShapeQv*> faces;
+    root->ListSubShapes(ShapeType_Face, faces);
+    for (ShapeQv* node : faces) {
+      const auto* face = static_cast<FaceQv*>(node);
+      for (const WireQv* w : face->GetWires()) {
+        if (w->IsApex()) continue;
+        for (const VertexQv* v : w->GetVertices()) {
+          const bool onAnEdge = std::any_of(w->GetEdges().begin(), w->GetEdges().end(),
+                                            [v](const EdgeQv* e) { return e->FindVertex(v) >= 0; });
+          EXPECT_TRUE(onAnEdge) << name << ": a wire lists a vertex that none of its edges has";
+        }
+      }
+      theState.ClearErrors();
+      EXPECT_EQ(face->IsValidEx(true), BRepCheck_Analyzer(face->Shape()).IsValid())
+          << name << ": " << ::testing::PrintToString(Errors());
+    }
+  }
+}
+
+TEST(FaceQv_DataFiles, APlacementMovesEveryNodeOfTheTree) {
+  // Every face, wire, edge and vertex node of a placed tree (apex wires with their vertex) holds
+  // the shape it held, moved by the placement: split wires, apex wires and wires that use one
+  // edge twice in two places (files that instance their geometry) included.
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(1, 2, 3));
+  Frame moved;
+  moved.SetOrigin(SMat(1, 2, 3));
+  for (const qvtest::DataFile& file : qvtest::ReadableDataFiles(true)) {
+    if (!file.shape.Location().IsIdentity()) continue;  // a placement replaces the root's own
+    SCOPED_TRACE(file.name);
+    qvtest::Held<> root(ShapeQv::Create(file.shape, nullptr, nullptr));
+    std::vector<ShapeQv*> nodes;
+    root->ListSubShapes(ShapeType_All, nodes);
+    for (ShapeQv* n : std::vector<ShapeQv*>(nodes))
+      if (auto* w = dynamic_cast<WireQv*>(n))
+        if (w->IsApex()) nodes.push_back(w->GetVertex(0));
+    std::vector<TopoDS_Shape> before;
+    for (const ShapeQv* n : nodes) before.push_back(n->Shape());
+    root->SetLocation(moved);
+    int wrong = 0;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      const TopoDS_Shape& now = nodes[i]->Shape();
+      const gp_Trsf want = shift * before[i].Location().Transformation();
+      const gp_Trsf got = now.Location().Transformation();
+      bool same = now.TShape() == before[i].TShape();
+      for (int r = 1; r <= 3 && same; ++r)
+        for (int c = 1; c <= 4 && same; ++c) same = std::fabs(want.Value(r, c) - got.Value(r, c)) < 1e-9;
+      wrong += same ? 0 : 1;
+    }
+    EXPECT_EQ(wrong, 0) << "of " << nodes.size() << " nodes";
   }
 }
 
@@ -1272,6 +1346,46 @@ TEST(FaceQv_Tree, EveryWirePastTheOcctWiresTakesTheLastOne) {
   EXPECT_TRUE(face->Shape().IsEqual(placed));
   const TopoDS_Shape wire = TopExp_Explorer(placed, TopAbs_WIRE).Current();
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(face->GetWire(i)->IsSame(wire)) << "wire " << i;
+}
+
+TEST(FaceQv_Tree, AWireSplitOffAtItsSeamTakesTheWireItCameFrom) {
+  // The side of a cylinder with a hole drilled into it: two OCCT wires, the outer one (its two
+  // circles joined by the seam) listed as two wires. A new placement must give each wire node the
+  // placed OCCT wire it stands for, and each edge node its placed edge.
+  const TopoDS_Shape drilled =
+      BRepAlgoAPI_Cut(BRepPrimAPI_MakeCylinder(5, 10).Shape(),
+                      BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, 5), gp::DY()), 1, 10).Shape())
+          .Shape();
+  Tree face(FaceOfType(drilled, GeomAbs_Cylinder));
+  ASSERT_EQ(ShapeAdaptor::GetCount(face->Shape(), TopAbs_WIRE), 2);
+  ASSERT_EQ(face->GetWireCount(), 3);
+  const WireSplitLink* link = face->GetWire(2)->GetSplitLink();
+  ASSERT_TRUE(link && link->from == face->GetWire(0)) << "the last wire is split off the first";
+
+  std::vector<TopoDS_Shape> before;  // the wires' and edges' shapes, wire by wire
+  for (const WireQv* w : face->GetWires()) {
+    before.push_back(w->Shape());
+    for (const EdgeQv* e : w->GetEdges()) before.push_back(e->Shape());
+  }
+
+  Frame moved;
+  moved.SetOrigin(SMat(1, 2, 3));
+  face->SetLocation(moved);
+  TopTools_IndexedMapOfShape placed;
+  TopExp::MapShapes(face->Shape(), placed);
+  size_t k = 0;
+  for (const WireQv* w : face->GetWires()) {
+    const std::string what = "wire " + std::to_string(face->FindWire(w));
+    EXPECT_TRUE(w->IsPartner(before[k]) && !w->IsSame(before[k])) << what << " holds its wire, placed";
+    EXPECT_TRUE(placed.Contains(w->Shape())) << what;
+    ++k;
+    for (const EdgeQv* e : w->GetEdges()) {
+      EXPECT_TRUE(e->IsPartner(before[k]) && !e->IsSame(before[k]))
+          << "an edge of " << what << " holds its edge, placed";
+      EXPECT_TRUE(placed.Contains(e->Shape())) << "an edge of " << what;
+      ++k;
+    }
+  }
 }
 
 TEST(FaceQv_Tree, AWireWithAShellOfItsOwnJoinsTheFacesShell) {

@@ -123,15 +123,3 @@ TEST(EdgeQv_CreateEdge, HandsOutANewEdgeTree) {
   EXPECT_FALSE(out);
   EXPECT_EQ(EdgeQv::CreateEdge(edge, nullptr), DISP_E_PARAMNOTOPTIONAL);
 }
-
-TEST(EdgeQv_Interface, TheProductSlotsAreNotBuiltYet) {
-  Held<EdgeQv> edge(new EdgeQv);
-  Held<FaceQv> face(new FaceQv);
-  Held<WireQv> wire(new WireQv);
-  Received<IUnknown> curve;
-  EXPECT_EQ(Iface<IBRepEdge_QV>(edge.get())->GetCurve(curve.Out()), E_NOTIMPL);
-  int n = -1;
-  EXPECT_EQ(Iface<IBRepFace_QV>(face.get())->GetWireCount(&n), E_NOTIMPL);
-  EXPECT_EQ(Iface<IBRepWire_QV>(wire.get())->GetEdgeCount(&n), E_NOTIMPL);
-  EXPECT_EQ(n, -1);
-}

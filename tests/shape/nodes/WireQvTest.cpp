@@ -10,6 +10,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
@@ -269,6 +270,36 @@ TEST(WireQv_FromOcct, PlacementReachesTheEdges) {
   TopExp_Explorer ex(moved, TopAbs_EDGE);
   for (int i = 0; i < 3; ++i, ex.Next()) EXPECT_TRUE(wire->GetEdge(i)->IsSame(ex.Current())) << i;
   EXPECT_THROW(wire->CopyAttributes(Segment(A, B)), Standard_TypeMismatch);
+}
+
+TEST(WireQv_FromOcct, PlacementReachesEdgesThatShareTheirTShape) {
+  // A square whose opposite edges are one edge placed twice (as files that instance their
+  // geometry hold them): each edge node takes its own placed edge.
+  const TopoDS_Vertex a = BRepBuilderAPI_MakeVertex(A).Vertex(), b = BRepBuilderAPI_MakeVertex(B).Vertex();
+  gp_Trsf up;
+  up.SetTranslation(gp_Vec(0, 10, 0));
+  const TopLoc_Location above(up);
+  const TopoDS_Edge bottom = BRepBuilderAPI_MakeEdge(a, b).Edge();
+  const TopoDS_Edge top = TopoDS::Edge(bottom.Moved(above).Reversed());
+  TopoDS_Wire occt;
+  BRep_Builder builder;
+  builder.MakeWire(occt);
+  builder.Add(occt, bottom);
+  builder.Add(occt, BRepBuilderAPI_MakeEdge(b, TopoDS::Vertex(b.Moved(above))).Edge());
+  builder.Add(occt, top);
+  builder.Add(occt, BRepBuilderAPI_MakeEdge(TopoDS::Vertex(a.Moved(above)), a).Edge());
+  ASSERT_TRUE(BRepCheck_Analyzer(BRepBuilderAPI_MakeFace(occt, true).Face()).IsValid());
+  Held<WireQv> wire(CreateTree<WireQv>(occt));
+  ASSERT_EQ(wire->GetEdgeCount(), 4);
+  std::vector<TopoDS_Shape> before;
+  for (const EdgeQv* e : wire->GetEdges()) before.push_back(e->Shape());
+  ASSERT_TRUE(before[0].IsPartner(before[2]) && !before[0].IsSame(before[2]));
+
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(0, 0, 5));
+  const TopLoc_Location placed(shift);
+  wire->CopyAttributes(occt.Moved(placed));
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(wire->GetEdge(i)->IsSame(before[size_t(i)].Moved(placed))) << i;
 }
 
 TEST(WireQv_FromOcct, InitBuildsTheListsOfAWireGivenOnlyItsShape) {

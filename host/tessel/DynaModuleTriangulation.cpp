@@ -1,0 +1,7 @@
+#include "host/tessel/DynaModuleTriangulation.h"
+
+namespace QV {
+
+DynaModuleTriangulation dynaModuleTriangulation;
+
+}  // namespace QV

@@ -1,0 +1,9 @@
+#include "module/core/DynaModuleDerezizoPriv.h"
+
+namespace QV {
+
+DynaModuleDerezizoPriv::DynaModuleDerezizoPriv() = default;
+
+DynaModuleDerezizoPriv::~DynaModuleDerezizoPriv() = default;
+
+}  // namespace QV
