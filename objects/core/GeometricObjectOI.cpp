@@ -113,6 +113,9 @@ HRESULT GeometricObjectOI::Transform(const Frame& frame) {
   ShapeQv* node = ShapedNode();
   if (!node) return E_UNEXPECTED;
   node->SetLocation(frame);
+  // The B-rep geometry keeps the box of its shape until it is stamped modified, as taking a new
+  // shape stamps it.
+  if (BRepGeometry* geometry = GetBRepGeometry()) geometry->SetModifiedNow();
   return S_OK;
 }
 
