@@ -33,10 +33,10 @@ void HeldModelObject::AttachShape(const TopoDS_Shape& shape) const {
     m_node->Copy(shape, nullptr);
 }
 
-// Through the RefObj base by address: the node and the B-rep geometry start with it.
+// Through the RefObj base, whose QueryInterface each of them overrides.
 HRESULT HeldModelObject::QueryInterface(REFIID iid, void** out) const {
-  if (m_node && reinterpret_cast<RefObj*>(m_node)->QueryInterface(iid, out) == S_OK) return S_OK;
-  if (m_geometry && reinterpret_cast<RefObj*>(m_geometry)->QueryInterface(iid, out) == S_OK) return S_OK;
+  if (m_node && static_cast<RefObj*>(m_node)->QueryInterface(iid, out) == S_OK) return S_OK;
+  if (m_geometry && static_cast<RefObj*>(m_geometry)->QueryInterface(iid, out) == S_OK) return S_OK;
   return E_NOINTERFACE;
 }
 

@@ -39,7 +39,7 @@ class QV_API HeldModelObject {
   // held node takes it (its Copy with no parent); nothing when neither is held.
   void AttachShape(const TopoDS_Shape& shape) const;
   // The held node's answer, then the held B-rep geometry's (a success is final); E_NOINTERFACE
-  // when neither answers. Both are RefObj-first classes, asked through that base.
+  // when neither answers. Both are asked through their RefObj base.
   HRESULT QueryInterface(REFIID iid, void** out) const;
 
  private:
