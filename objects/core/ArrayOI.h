@@ -52,14 +52,16 @@ class OwnedArray {
   std::unique_ptr<A> m_array;
 };
 
-// The Boolean array, held by an OCCT handle: a copy of the holder shares the handle.
+// The Boolean array, held by an OCCT handle: a copy of the holder shares the handle. A new array's
+// flags start false: a bool left unset holds no valid value, and reading it is undefined (the
+// number arrays may leave theirs unset).
 class SharedBooleanArray {
  public:
   using Array = NCollection_Array1<Standard_Boolean>;
 
   SharedBooleanArray() = default;
   static SharedBooleanArray Make(int lower, int upper) {
-    return SharedBooleanArray(new TColStd_HArray1OfBoolean(lower, upper));
+    return SharedBooleanArray(new TColStd_HArray1OfBoolean(lower, upper, Standard_False));
   }
   // A new array with the same bounds and flags, copied one by one; none when there is none.
   SharedBooleanArray Duplicate() const {
@@ -190,8 +192,9 @@ class QV_API ArrayOI : public WrapperObj {
 template <class Self, class Holder, class Mirror, const char* TypeName>
 class QV_API Array1OI : public ArrayOI<Self, Holder, Mirror, TypeName, false> {
  public:
-  // A new array lower .. upper (see CreateArray); the number arrays leave the new values unset, the
-  // point and vector arrays start with every element at the origin.
+  // A new array lower .. upper (see CreateArray); the real and integer arrays leave the new values
+  // unset, the Boolean array starts with every flag false, the point and vector arrays with every
+  // element at the origin.
   HRESULT Create(int lower, int upper) { return this->CreateArray(lower, upper); }
 
  protected:

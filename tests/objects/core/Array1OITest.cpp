@@ -312,6 +312,12 @@ TEST(Array1OI_Elements, TypedMirrorsReadAndWriteWithinOcctBounds) {
 TEST(Array1OI_Elements, BooleanValuesAreStoredAsNonZero) {
   ComPtr<IRV_TColStd_Array1OfBoolean> flags = HandOutAs<IRV_TColStd_Array1OfBoolean>(new QV::TColStd_Array1OfBooleanOI);
   ASSERT_EQ(flags->Init(0, 3), S_OK);
+  // A flag never set reads false: a bool left unset would be read as no valid value at all.
+  for (int i = 0; i < 4; ++i) {
+    VARIANT_BOOL got = 99;
+    ASSERT_EQ(flags->Value(i, &got), S_OK);
+    EXPECT_EQ(got, 0) << i;
+  }
   const VARIANT_BOOL stored[] = {-1, 0, 2, 1};
   for (int i = 0; i < 4; ++i) ASSERT_EQ(flags->SetValue(i, stored[i]), S_OK);
   const VARIANT_BOOL expected[] = {1, 0, 1, 1};

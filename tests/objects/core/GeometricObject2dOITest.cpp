@@ -9,6 +9,7 @@
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Standard_ConstructionError.hxx>
@@ -22,7 +23,9 @@
 #include "objects/geometry/Geom2d_BSplineCurveOI.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/HandOut.h"
+#include "shape/geometry/BRepGeometry.h"
 #include "shape/nodes/ShapeQv.h"
+#include "tests/shape/geometry/GeometryTestSupport.h"
 #include "tests/support/SlotProbe.h"
 #include "tests/support/TestShapes.h"
 
@@ -358,4 +361,43 @@ TEST(GeometricObject2dOI_View, ACloneOnANodeKeepsItsClonedNodeAliveWithEveryCopy
     EXPECT_EQ(assigned.GetNode(), cloned);
   }
   EXPECT_EQ(QV::RefObj::LiveCount(), live) << "the cloned node goes with its last holder";
+}
+
+TEST(GeometricObject2dOI_View, OnABRepGeometryReachesItsRootReplacesItAndClonesIt) {
+  QV::Entity* entity = qvtest::BRepEntity(BRepPrimAPI_MakeBox(1, 2, 3).Shape());
+  QV::BRepGeometry* geometry = qvtest::BRepOf(entity);
+  {
+    GeometricObject2dOI view(geometry);
+    EXPECT_EQ(view.GetShapeQv(), geometry->GetShapeQv());
+
+    // The clone holds a new B-rep geometry on a copy of the shape, and frees it with its last
+    // holder; the source geometry is only borrowed.
+    const int32_t geometryCount = geometry->GetRefCount();
+    GeometricObject2dOI* clone = view.Clone();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->GetRefCount(), 0);
+    QV::BRepGeometry* cloned = clone->GetBRepGeometry();
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_NE(cloned, geometry);
+    EXPECT_EQ(cloned->GetRefCount(), 1) << "held by the clone";
+    EXPECT_EQ(geometry->GetRefCount(), geometryCount);
+    EXPECT_FALSE(cloned->TDS().IsPartner(geometry->TDS())) << "a copy of the shape";
+    EXPECT_TRUE(cloned->IsSameGeometricaly(geometry));
+    EXPECT_EQ(clone->GetShapeQv(), cloned->GetShapeQv());
+    {
+      GeometricObject2dOI copy(clone);
+      EXPECT_EQ(copy.GetBRepGeometry(), cloned);
+      EXPECT_EQ(cloned->GetRefCount(), 2);
+    }
+    delete clone;
+    EXPECT_FALSE(QV::RefObj::IsLive(cloned));
+
+    // The geometry takes a new shape as its root.
+    const TopoDS_Shape edge = BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)).Edge();
+    view.AttachShape(edge);
+    ASSERT_NE(view.GetShapeQv(), nullptr);
+    EXPECT_EQ(view.GetShapeQv(), geometry->GetShapeQv());
+    EXPECT_TRUE(geometry->TDS().IsPartner(edge));
+  }
+  entity->Release();
 }
