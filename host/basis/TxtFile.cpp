@@ -32,11 +32,12 @@ bool TxtFile::CheckAddNewLineEndFile(const char* path) {
   if (!path || !*path) return false;
   const std::string native = ToNativePath(path);
   struct stat st;
-  if (native.empty() || ::stat(native.c_str(), &st) != 0 || !IsRegularFile(st)) return false;
-  // Opened without creating, and without waiting on a device that replaced the file meanwhile;
-  // the open file is checked again before anything is written.
-  const int fd = ::open(native.c_str(), O_RDWR | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return true;
+  if (native.empty() || ::lstat(native.c_str(), &st) != 0 || !IsRegularFile(st)) return false;
+  // Opened without creating, never through a link (one put in the file's place meanwhile would
+  // lead the write into another file), and without waiting on a device; the open file is checked
+  // again before anything is written.
+  const int fd = ::open(native.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno != ELOOP;
   AddMissingLineBreak(fd);
   ::close(fd);
   return true;

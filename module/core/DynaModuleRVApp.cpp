@@ -1,6 +1,12 @@
 #include "module/core/DynaModuleRVApp.h"
 
+#include <cerrno>
 #include <sstream>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <PCDM_ReaderStatus.hxx>
 #include <PCDM_StoreStatus.hxx>
@@ -11,8 +17,8 @@
 #include "host/basis/PC.h"
 #include "host/basis/TxtFile.h"
 #include "host/model/Model.h"
-#include "module/core/ReplacingFile.h"
 #include "module/document/ContextAdaptor.h"
+#include "module/exchange/FileReplace.h"
 #include "module/model/ModelRV.h"
 #include "platform/mfc/app/AfxMessageBox.h"
 #include "platform/win/fs/NativePath.h"
@@ -26,21 +32,34 @@ TCollection_ExtendedString OcctPath(const char* path) {
   return TCollection_ExtendedString(ToNativePath(path).c_str(), true);
 }
 
+// Writes the bytes into the file at the native path: a regular file, never reached through a link.
+bool WriteBytes(const std::string& native, const std::string& bytes) {
+  const int fd = ::open(native.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  for (size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += size_t(n);
+  }
+  return ::close(fd) == 0 && ok;
+}
+
 // Stores the document at `path` so that a file already there survives a failed store. OCCT
-// stores into a stream, which it writes as it comes: a store by path would append the format's
-// extension to a name without it, so that the file would not be where the load reads it. False
-// when OCCT reports a failed store, by its status or by an exception, or the file cannot be
-// written and put in place.
+// stores into a stream first: a store by path would append the format's extension to a name
+// without it, and the file would not be where the load reads it. False when OCCT reports a failed
+// store, by its status or by an exception, or the file cannot be written and put in place.
 bool StoreReplacing(TDocStd_Application& application, const Handle(TDocStd_Document) & document, const char* path) {
-  ReplacingFile file(path);
-  if (!file.IsOpen()) return false;
   std::ostringstream stored;
   try {
     if (application.SaveAs(document, stored) != PCDM_SS_OK) return false;
   } catch (...) {
     return false;
   }
-  return file.Write(stored.str()) && file.Commit();
+  const std::string bytes = stored.str();
+  return WriteReplacing(path, [&bytes](const std::string& native) { return WriteBytes(native, bytes); });
 }
 
 }  // namespace

@@ -50,13 +50,14 @@ class QV_API ContextAdaptor {
   // after its pointer to this object was cleared.
   ~ContextAdaptor();
 
-  // Releases the AIS context and forgets the document adaptor.
+  // Releases the AIS context and forgets the document adaptor (destroying one of its own).
   void Construct();
-  // Replaces the AIS context and the document adaptor (the owning flag unchanged), makes a layer
-  // when there is none and attaches it to the model.
+  // Replaces the AIS context and the document adaptor (an adaptor of its own that another one
+  // replaces is destroyed; the new one is borrowed), makes a layer when there is none and
+  // attaches it to the model.
   void Attach(Handle(AIS_InteractiveContext) context, Model* model, DocumentAdaptorRV* documentAdaptor);
   // Binds another model: its layer (made bare when missing) becomes this object's. The former
-  // layer is not given back.
+  // layer is not given back, but it forgets this object.
   void SetCurrentModel(Model* model);
   // The layer is being destroyed: forgotten, without a release, when it is the current one.
   void OnLayerGone(ModelRV* layer);

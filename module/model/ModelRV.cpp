@@ -95,6 +95,9 @@ ModelRV::ModelRV(const ModelRV& other)
 
 ModelRV& ModelRV::operator=(const ModelRV& other) {
   if (this == &other) return *this;
+  // The owner pointer is about to name the other's model: this layer leaves its own first, so
+  // that model never reaches it again.
+  LeaveModel();
   ObjectEx::operator=(other);
   AttachContext(other.m_context);  // an owned context is destroyed when another one replaces it
   m_registered = other.m_registered;

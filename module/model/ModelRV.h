@@ -51,11 +51,12 @@ class QV_API ModelRV : public ObjectEx {
   // context makes a layer of its own, which becomes the model's layer in place of this one.
   ModelRV(Model* model, DocumentAdaptorRV* documentAdaptor);
   // The ObjectEx members, the context and the registered flag; a copy never owns the context.
+  // Assignment first takes this layer out of its own model.
   ModelRV(const ModelRV& other);
   ModelRV& operator=(const ModelRV& other);
   // Unregisters from its model and detaches from it when still its layer; takes itself out of
-  // every bridge that holds it and destroys an owned context. A copy names the context but is not
-  // known to it: it must not outlive that context.
+  // every bridge that holds it and destroys an owned context. A copy names the model and the
+  // context but is known to neither: it must not outlive them.
   ~ModelRV() override;
 
   // The context null, the registered flag false.

@@ -35,12 +35,14 @@ TEST(TxtFile, WhatIsNoRegularFileIsLeftAloneAndAnswersFalse) {
   TestFolder dir;
   TestFolder::Write(dir.Native("target.xml"), "x");
   ASSERT_EQ(::symlink(dir.Native("missing.xml").c_str(), dir.Native("dangling.xml").c_str()), 0);
-  const std::string cases[] = {"", dir.Drive("missing.xml"), dir.Drive(), dir.Drive("dangling.xml"), "/dev/null"};
+  ASSERT_EQ(::symlink(dir.Native("target.xml").c_str(), dir.Native("link.xml").c_str()), 0);
+  const std::string cases[] = {"",          dir.Drive("missing.xml"), dir.Drive(), dir.Drive("dangling.xml"),
+                               "/dev/null", dir.Drive("link.xml")};
   for (const std::string& path : cases) {
     EXPECT_FALSE(TxtFile::CheckAddNewLineEndFile(path.c_str())) << path;
   }
   EXPECT_FALSE(TxtFile::CheckAddNewLineEndFile(nullptr));
-  // Nothing was made where the link points.
+  // Nothing was made or written where the links point.
   EXPECT_FALSE(TestFolder::Exists(dir.Native("missing.xml")));
   EXPECT_EQ(TestFolder::Read(dir.Native("target.xml")), "x");
 }

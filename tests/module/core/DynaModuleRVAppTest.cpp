@@ -469,4 +469,14 @@ TEST_F(DynaModuleRVApp_Standalone, AFailedStoreSaysSoAndLeavesTheExistingFile) {
   ASSERT_TRUE(Standalone()->Persist(save));
   EXPECT_NE(TestFolder::Read(dir.Native("model.qvm.xocaf")).find("XmlOcaf"), std::string::npos);
   EXPECT_EQ(TestFolder::Mode(dir.Native("model.qvm.xocaf")), 0640u);
+
+  // A link in the side file's place is replaced, never written through.
+  TestFolder::Write(dir.Native("elsewhere"), "someone else's");
+  ASSERT_EQ(::symlink(dir.Native("elsewhere").c_str(), dir.Native("linked.qvm.xocaf").c_str()), 0);
+  PC linked = Context(model, 1, dir.Drive("linked.qvm"));
+  ASSERT_TRUE(Standalone()->Persist(linked));
+  EXPECT_EQ(TestFolder::Read(dir.Native("elsewhere")), "someone else's");
+  struct stat st;
+  ASSERT_EQ(::lstat(dir.Native("linked.qvm.xocaf").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
 }

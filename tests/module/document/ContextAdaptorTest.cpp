@@ -157,6 +157,30 @@ TEST(ContextAdaptor_Construction, AttachAndQueryInterface) {
   EXPECT_EQ(context.QueryInterface(IID_IRV_Model, &out), E_NOINTERFACE);
 }
 
+// A document adaptor of the bridge's own is destroyed when Attach replaces it or Construct
+// forgets it; the borrowed adaptor that replaces it is never destroyed by the bridge (the
+// sanitizer build checks both).
+TEST(ContextAdaptor_Construction, OwnAdaptorReplacedOrForgotten) {
+  auto* model = new Model;
+  DocumentAdaptorRV borrowed;
+  {
+    ContextAdaptor replaced(model, nullptr);
+    ASSERT_TRUE(replaced.OwnsDocumentAdaptor());
+    replaced.Attach(Handle(AIS_InteractiveContext)(), model, &borrowed);
+    EXPECT_FALSE(replaced.OwnsDocumentAdaptor());
+    EXPECT_EQ(replaced.GetDocumentAdaptor(), &borrowed);
+    EXPECT_EQ(replaced.Mod(), model);
+
+    ContextAdaptor forgotten(model, nullptr);
+    forgotten.Construct();
+    EXPECT_EQ(forgotten.GetDocumentAdaptor(), nullptr);
+    EXPECT_FALSE(forgotten.OwnsDocumentAdaptor());
+    EXPECT_TRUE(forgotten.GetAISContext().IsNull());
+  }
+  EXPECT_EQ(model->GetModelRV(), nullptr);  // both bridges gave their layers back
+  model->Release();
+}
+
 // ---- Adding -------------------------------------------------------------------------------------
 
 // With a viewer the shape is recorded once however often it is added; each call makes an entity.
