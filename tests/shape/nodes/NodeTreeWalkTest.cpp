@@ -6,11 +6,15 @@
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Trsf.hxx>
 
 #include "host/basis/Dictionary.h"
 #include "host/basis/MultiIndex.h"
@@ -26,6 +30,7 @@
 #include "shape/nodes/SolidQv.h"
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/WireQv.h"
+#include "tests/shape/convert/OcctDataFiles.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
 
 using namespace QV;
@@ -375,5 +380,46 @@ TEST(ShapeNodeNearest, OnANodeTreeTheEdgeNodeGivesTheNormal) {
     } else {
       EXPECT_LT(normal.Dist(r.normal), 1e-9) << r.what << " " << normal.ToStdString(4, true);
     }
+  }
+}
+
+// One OCCT edge in two placements (the bottom and top circles of a real file's solid share their
+// TEdge; a compound holds a box twice, the second moved up) has two edge nodes or none: the edge
+// nearest to the point is the one in its own placement, and the nearest point lies on it, where
+// OCCT's own extrema put it.
+TEST(ShapeNodeNearest, AnEdgeInTwoPlacementsGivesThePointOfTheNearerOne) {
+  const TopoDS_Shape solid = qvtest::DataShape("occ/solid.brep");
+  const TopoDS_Shape box = Box10x20x30();
+  TopoDS_Compound twice;
+  BRep_Builder b;
+  b.MakeCompound(twice);
+  b.Add(twice, box);
+  gp_Trsf up;
+  up.SetTranslation(gp_Vec(0, 0, 100));
+  b.Add(twice, box.Moved(TopLoc_Location(up)));
+  struct Row {
+    const char* what;
+    TopoDS_Shape shape;
+    SMat point;
+  };
+  const Row rows[] = {
+      {"solid.brep, below the bottom circle", solid, SMat(0, 0, -1)},
+      {"solid.brep, above the top circle", solid, SMat(0, 0, 21)},
+      {"two boxes, beside an edge of the upper one", twice, SMat(-1, -1, 115)},
+  };
+  for (const Row& r : rows) {
+    ASSERT_FALSE(r.shape.IsNull()) << r.what;
+    Held<> root(ShapeQv::Create(r.shape, nullptr, nullptr));
+    ASSERT_TRUE(root) << r.what;
+    TopoDS_Vertex probe;
+    b.MakeVertex(probe, gp_Pnt(r.point[0], r.point[1], r.point[2]), 0.01);
+    BRepExtrema_DistShapeShape occt(r.shape, probe);
+    ASSERT_TRUE(occt.IsDone() && occt.NbSolution() == 1) << r.what;
+    ASSERT_EQ(occt.SupportTypeShape1(1), BRepExtrema_IsOnEdge) << r.what;
+    const gp_Pnt expected = occt.PointOnShape1(1);
+    SMat nearest;
+    EXPECT_NEAR(root->GetDist(r.point, &nearest, nullptr), occt.Value(), 1e-9) << r.what;
+    EXPECT_LT(nearest.Dist(SMat(expected.X(), expected.Y(), expected.Z())), 1e-7)
+        << r.what << ": " << nearest.ToStdString(4, true);
   }
 }

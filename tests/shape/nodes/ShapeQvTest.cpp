@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -24,6 +25,7 @@
 #include "host/basis/Dictionary.h"
 #include "host/bounds/Box.h"
 #include "host/linalg/Frame.h"
+#include "host/linalg/SMat.h"
 #include "host/model/DynaModuleGeom.h"
 #include "host/model/Entity.h"
 #include "host/model/Geometry.h"
@@ -735,4 +737,72 @@ TEST(ShapeQvAssembly, CopiesBorrowTheAssembly) {
     shell->Release();
   }
   EXPECT_EQ(RefObj::LiveCount(), live);
+}
+
+TEST(ShapeQvAssembly, NodesThatOutliveTheirShellForgetIt) {
+  // A client holding nodes of a tree after the tree is released: the vertex nodes outlive their
+  // shell anyway (the shell's vertex list gives no reference back), the edge and the face only
+  // through the client's reference. None may keep pointing at the destroyed shell.
+  ShapeQv* root = ShapeQv::Create(Box10x20x30(), nullptr, nullptr);
+  ASSERT_NE(root, nullptr);
+  std::vector<ShapeQv*> held;
+  for (const ShapeType_QV type : {ShapeType_Vertex, ShapeType_Edge, ShapeType_Face}) {
+    std::vector<ShapeQv*> found;
+    root->ListSubShapes(type, found);
+    ASSERT_FALSE(found.empty());
+    ASSERT_NE(found.front()->GetAssemblyShell(false), nullptr);
+    held.push_back(found.front());
+    found.front()->AddRef();
+  }
+  root->Release();
+  auto* vertex = static_cast<VertexQv*>(held[0]);
+  SMat normal;
+  EXPECT_FALSE(vertex->GetAverageNormal(normal)) << "no shell lists the faces around the vertex any more";
+  for (ShapeQv* node : held) {
+    EXPECT_EQ(node->GetAssembly(), nullptr);
+    EXPECT_EQ(node->GetAssemblyShell(false), nullptr);
+  }
+  const gp_Pnt p = BRep_Tool::Pnt(vertex->VertexOc());
+  EXPECT_TRUE(vertex->Is(SMat(p.X(), p.Y(), p.Z()), 1e-9)) << "the vertex node still answers its point";
+  for (ShapeQv* node : held) node->Release();
+}
+
+TEST(ShapeQvSubShapes, ListingIntoAFilledVectorAddsEachMissingNodeOnceInTreeOrder) {
+  // The listing of a container keeps what the vector held and appends each missing node once,
+  // in the order of a listing into an empty vector; nodes another listing appended in between
+  // (through the same vector) count as held.
+  TopoDS_Compound compound;
+  BRep_Builder b;
+  b.MakeCompound(compound);
+  const TopoDS_Shape box = Box10x20x30();
+  gp_Trsf moved;
+  moved.SetTranslation(gp_Vec(100, 0, 0));
+  b.Add(compound, box);
+  b.Add(compound, box.Moved(TopLoc_Location(moved)));
+  ShapeQv* root = ShapeQv::Create(compound, nullptr, nullptr);
+  ASSERT_NE(root, nullptr);
+  for (const ShapeType_QV type : {ShapeType_Face, ShapeType_Edge, ShapeType_Vertex, ShapeType_All}) {
+    SCOPED_TRACE(int(type));
+    std::vector<ShapeQv*> fresh;
+    root->ListSubShapes(type, fresh);
+    ASSERT_GT(fresh.size(), 4u);
+    std::vector<ShapeQv*> unique(fresh);
+    std::sort(unique.begin(), unique.end());
+    EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end()) << "each node once";
+
+    // Held before: every third node of the fresh listing, in reverse order.
+    std::vector<ShapeQv*> before;
+    for (size_t i = 0; i < fresh.size(); i += 3) before.insert(before.begin(), fresh[i]);
+    std::vector<ShapeQv*> out(before);
+    root->ListSubShapes(type, out);
+    std::vector<ShapeQv*> expected(before);
+    for (ShapeQv* node : fresh)
+      if (std::find(before.begin(), before.end(), node) == before.end()) expected.push_back(node);
+    EXPECT_EQ(out, expected);
+
+    // Listed twice into the same vector: the second listing adds nothing.
+    root->ListSubShapes(type, out);
+    EXPECT_EQ(out, expected);
+  }
+  root->Release();
 }
