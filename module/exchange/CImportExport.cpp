@@ -45,6 +45,9 @@ namespace {
 // failed write leaves an existing file as it was.
 using QV::WriteReplacing;
 
+// The target of a write; a null path names no file.
+std::string Target(const char* path) { return path ? std::string(path) : std::string(); }
+
 bool WarnEmpty(const Handle(TopTools_HSequenceOfShape) & shapes) {
   if (!shapes.IsNull() && shapes->Length() > 0) return false;
   MessageBoxA(nullptr, "No Shape in the HSequence!!", "CasCade Warning", MB_ICONWARNING | MB_OK);
@@ -118,7 +121,7 @@ IFSelect_ReturnStatus CImportExport::ReadSTEP(const Standard_CString& path,
 // ---- Writers of shapes and sequences ---------------------------------------------------------
 
 bool CImportExport::SaveBREP(CString path, const TopoDS_Shape& shape) {
-  return WriteReplacing(static_cast<const char*>(path), [&](const std::string& file) {
+  return WriteReplacing(Target(path), [&](const std::string& file) {
     std::ofstream out(file);
     if (!out.is_open()) return false;
     BRepTools::Write(shape, out, true, false, TopTools_FormatVersion_VERSION_3);
@@ -134,7 +137,7 @@ bool CImportExport::SaveIGES(const Standard_CString& path, const Handle(TopTools
   if (!shapes.IsNull())
     for (int i = 1; i <= shapes->Length(); ++i) writer.AddShape(shapes->Value(i));
   writer.ComputeModel();
-  return WriteReplacing(path, [&](const std::string& file) { return bool(writer.Write(file.c_str(), false)); });
+  return WriteReplacing(Target(path), [&](const std::string& file) { return bool(writer.Write(file.c_str(), false)); });
 }
 
 IFSelect_ReturnStatus CImportExport::SaveSTEP(const Standard_CString& path,
@@ -147,7 +150,7 @@ IFSelect_ReturnStatus CImportExport::SaveSTEP(const Standard_CString& path,
       if (status != IFSelect_RetDone) return status;
     }
   IFSelect_ReturnStatus status = IFSelect_RetFail;
-  const bool written = WriteReplacing(path, [&](const std::string& file) {
+  const bool written = WriteReplacing(Target(path), [&](const std::string& file) {
     status = writer.Write(file.c_str());
     return status == IFSelect_RetDone;
   });
@@ -160,7 +163,7 @@ bool CImportExport::SaveSTL(const Standard_CString& path, const Handle(TopTools_
                             TCollection_AsciiString& report) {
   if (WarnEmpty(shapes)) return false;
   report += "The Object have be saved in the file ";
-  report += path;
+  report += Target(path).c_str();
   report += "\n with the names : ";
 
   bool result = true;
@@ -177,7 +180,7 @@ bool CImportExport::SaveSTL(const Standard_CString& path, const Handle(TopTools_
   // The writer writes nothing for shapes without a triangulation; that is a failure too.
   StlAPI_Writer writer;
   const bool written =
-      WriteReplacing(path, [&](const std::string& file) { return bool(writer.Write(compound, file.c_str())); });
+      WriteReplacing(Target(path), [&](const std::string& file) { return bool(writer.Write(compound, file.c_str())); });
   return result && written;
 }
 
@@ -186,7 +189,7 @@ bool CImportExport::SaveVRML(const Standard_CString& path, const Handle(TopTools
                              const Handle(TColStd_HArray1OfReal) & transparencies, TCollection_AsciiString& report) {
   if (WarnEmpty(shapes)) return false;
   report += "The Object has been saved in the file ";
-  report += path;
+  report += Target(path).c_str();
   report += "\n with the names : ";
 
   VrmlData_Scene scene;
@@ -242,7 +245,7 @@ bool CImportExport::SaveVRML(const Standard_CString& path, const Handle(TopTools
     }
   }
 
-  WriteReplacing(path, [&](const std::string& file) {
+  WriteReplacing(Target(path), [&](const std::string& file) {
     std::ofstream out(file);
     if (!out.is_open()) return false;
     out << scene;

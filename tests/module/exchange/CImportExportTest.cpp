@@ -183,6 +183,11 @@ TEST(CImportExport_Write, FailedWritesKeepTheExistingFile) {
   EXPECT_NE(CImportExport::SaveSTEP(missing.c_str(), Sequence({Box()}), STEPControl_AsIs), IFSelect_RetDone);
   EXPECT_FALSE(TestFolder::Exists(missing));
   EXPECT_EQ(qvtest::FolderNames(folder.Native()), std::vector<std::string>{"keep.stl"});
+
+  // No path names no file.
+  EXPECT_FALSE(CImportExport::SaveIGES(nullptr, Sequence({Box()})));
+  EXPECT_NE(CImportExport::SaveSTEP(nullptr, Sequence({Box()}), STEPControl_AsIs), IFSelect_RetDone);
+  EXPECT_FALSE(CImportExport::SaveSTL(nullptr, Sequence({Meshed(Box())}), report));
 }
 
 TEST(CImportExport_Write, StlOfAMeshedBoxHasTwelveFacets) {
