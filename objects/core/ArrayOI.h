@@ -67,7 +67,6 @@ class SharedBooleanArray {
                              : SharedBooleanArray(new TColStd_HArray1OfBoolean(m_handle->Array1()));
   }
   Array* Get() const { return m_handle.IsNull() ? nullptr : &m_handle->ChangeArray1(); }
-  const Handle(TColStd_HArray1OfBoolean) & GetHandle() const { return m_handle; }
 
  private:
   explicit SharedBooleanArray(const Handle(TColStd_HArray1OfBoolean) & handle) : m_handle(handle) {}
@@ -111,7 +110,6 @@ class QV_API ArrayOI : public WrapperObj {
  protected:
   ArrayOI() = default;
 
-  const Holder& Held() const { return m_array; }
   // A new wrapper (count 0) holding a copy of the array.
   Self* NewCopy() const {
     Self* copy = new Self;
@@ -175,7 +173,7 @@ class QV_API ArrayOI : public WrapperObj {
     }
     HRESULT Assign(IUnknown* other) override {
       if constexpr (!Assignable) {
-        return E_NOTIMPL;
+        return StandardObjectPart<ArrayOI, TypeName>::Assign(other);  // the stub's answer
       } else {
         if (!other) return S_OK;
         return this->m_outer->AssignFrom(other) == S_OK ? S_OK : E_UNEXPECTED;

@@ -285,6 +285,7 @@ bool WireQv::IsValid() const {
 }
 
 void WireQv::ListSubShapes(ShapeType_QV type, std::vector<ShapeQv*>& out) {
+  const UniqueListing listing(out);
   if (type < ShapeType_Wire) return;
   if (type == ShapeType_Wire) {
     AddUnique(out, this);

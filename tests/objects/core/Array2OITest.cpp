@@ -17,6 +17,7 @@
 #include "objects/core/TColStd_Array2OfRealOI.h"
 #include "objects/core/TColgp_Array2OfPntOI.h"
 #include "platform/com/Bstr.h"
+#include "tests/support/RaisedMessage.h"
 #include "tests/support/SlotProbe.h"
 
 namespace {
@@ -55,15 +56,6 @@ HRESULT GetNull(IUnknown* p, int slot) {
 std::vector<int> Bounds(IUnknown* p) {
   return {Get(p, kColLength).value, Get(p, kRowLength).value, Get(p, kLowerRow).value,
           Get(p, kUpperRow).value,  Get(p, kLowerCol).value,  Get(p, kUpperCol).value};
-}
-
-std::string OutOfRange(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Standard_OutOfRange& e) {
-    return e.GetMessageString();
-  }
-  return "";
 }
 
 // A two-dimensional class through the slots of its typed mirror. A number v stands for the real v
@@ -203,8 +195,10 @@ TEST(Array2OI_Elements, TypedMirrorsReadAndWriteWithinOcctBounds) {
     // A place outside the stored grid raises OCCT's range error.
     for (auto [r, c] : {std::pair{1, 3}, std::pair{-2, 5}, std::pair{0, 6}}) {
       SCOPED_TRACE(std::to_string(r) + ", " + std::to_string(c));
-      EXPECT_EQ(OutOfRange([&] { row.read(a.Get(), r, c, &out); }), "NCollection_Array1::at");
-      EXPECT_EQ(OutOfRange([&] { row.write(a.Get(), r, c, &v); }), "NCollection_Array1::at");
+      EXPECT_EQ(qvtest::RaisedMessage<Standard_OutOfRange>([&] { row.read(a.Get(), r, c, &out); }),
+                "NCollection_Array1::at");
+      EXPECT_EQ(qvtest::RaisedMessage<Standard_OutOfRange>([&] { row.write(a.Get(), r, c, &v); }),
+                "NCollection_Array1::at");
     }
   }
 }

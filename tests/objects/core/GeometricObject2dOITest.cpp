@@ -24,6 +24,7 @@
 #include "platform/com/HandOut.h"
 #include "shape/nodes/ShapeQv.h"
 #include "tests/support/SlotProbe.h"
+#include "tests/support/TestShapes.h"
 
 namespace {
 
@@ -56,22 +57,6 @@ class ClonableNode : public QV::ShapeQv {
     return clone;
   }
 };
-
-// A cubic through the poles (0, 0), (1, 2), (3, 2), (4, 0).
-Handle(Geom2d_BSplineCurve) Cubic() {
-  TColgp_Array1OfPnt2d poles(1, 4);
-  poles(1) = gp_Pnt2d(0, 0);
-  poles(2) = gp_Pnt2d(1, 2);
-  poles(3) = gp_Pnt2d(3, 2);
-  poles(4) = gp_Pnt2d(4, 0);
-  TColStd_Array1OfReal knots(1, 2);
-  knots(1) = 0;
-  knots(2) = 1;
-  TColStd_Array1OfInteger mults(1, 2);
-  mults(1) = 4;
-  mults(2) = 4;
-  return new Geom2d_BSplineCurve(poles, knots, mults, 3);
-}
 
 // The poles and two points of the curve: what every placement must move alike.
 std::vector<gp_Pnt2d> Points(const Handle(Geom2d_BSplineCurve) & c) {
@@ -154,7 +139,7 @@ TEST(GeometricObject2dOI_Placement, MovesEveryPointOfARealCurveAsTheSlotSays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic());
+    auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic2d());
     ComPtr<IGeometricObject2d_QV> g = HandOutAs<IGeometricObject2d_QV>(oi);
     ASSERT_TRUE(g);
     const std::vector<gp_Pnt2d> before = Points(oi->Val());
@@ -170,7 +155,7 @@ TEST(GeometricObject2dOI_Placement, MovesEveryPointOfARealCurveAsTheSlotSays) {
 
 TEST(GeometricObject2dOI_Placement, TheSlotNumbersReachTheirOperations) {
   // The pole (1, 2) after slot 8 with axis 0, slot 9 with the diagonal and slot 4 by (1, 1).
-  auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic());
+  auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic2d());
   ComPtr<IGeometricObject2d_QV> g = HandOutAs<IGeometricObject2d_QV>(oi);
   EXPECT_EQ(CallSlot<HRESULT>(g.Get(), 8, 0u), S_OK);
   EXPECT_TRUE(oi->Val()->Pole(2).IsEqual(gp_Pnt2d(1, -2), 1e-12));
@@ -227,7 +212,7 @@ TEST(GeometricObject2dOI_Placement, ArgumentsAreTestedBeforeTheGeometry) {
     SCOPED_TRACE(c.what);
     ComPtr<IGeometricObject2d_QV> empty = HandOutAs<IGeometricObject2d_QV>(new QV::Geom2d_BSplineCurveOI);
     EXPECT_EQ(c.call(empty.Get()), c.empty);
-    auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic());
+    auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic2d());
     ComPtr<IGeometricObject2d_QV> curve = HandOutAs<IGeometricObject2d_QV>(oi);
     const std::vector<gp_Pnt2d> before = Points(oi->Val());
     EXPECT_EQ(c.call(curve.Get()), c.curve);
@@ -239,7 +224,7 @@ TEST(GeometricObject2dOI_Placement, ArgumentsAreTestedBeforeTheGeometry) {
 }
 
 TEST(GeometricObject2dOI_Placement, AMirrorLineWithoutDirectionRaisesOcctsErrorAndChangesNothing) {
-  auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic());
+  auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic2d());
   ComPtr<IGeometricObject2d_QV> g = HandOutAs<IGeometricObject2d_QV>(oi);
   const double degenerate[4] = {1, 1, 0, 0};
   EXPECT_THROW(g->Mirror(degenerate), Standard_ConstructionError);
@@ -258,7 +243,7 @@ TEST(GeometricObject2dOI_Location, IsABlockOfPointAndDirectionOwnedByTheCaller) 
   GeometricObject2dOI::FreeLocation(block);
 
   // A class that keeps the base's location writes null.
-  ComPtr<IGeometricObject2d_QV> curve = HandOutAs<IGeometricObject2d_QV>(new QV::Geom2d_BSplineCurveOI(Cubic()));
+  ComPtr<IGeometricObject2d_QV> curve = HandOutAs<IGeometricObject2d_QV>(new QV::Geom2d_BSplineCurveOI(Cubic2d()));
   double sentinel = 0;
   block = &sentinel;
   EXPECT_EQ(curve->GetLocation(&block), S_OK);
@@ -272,7 +257,7 @@ TEST(GeometricObject2dOI_Location, IsABlockOfPointAndDirectionOwnedByTheCaller) 
 }
 
 TEST(GeometricObject2dOI_Transform, AppliesTheFrameToTheHeldGeometryOnly) {
-  auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic());
+  auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic2d());
   ComPtr<IGeometricObject2d_QV> g = HandOutAs<IGeometricObject2d_QV>(oi);
   QV::Frame2D frame(QV::Ray2D(0, 1, 1, 0));  // a pure shift by (0, 1)
   oi->Transform(frame);

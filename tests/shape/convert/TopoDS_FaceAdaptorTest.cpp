@@ -35,7 +35,6 @@
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 
-#include "OcctDataFiles.h"
 #include "host/linalg/PointArray.h"
 #include "host/linalg/SMat.h"
 #include "host/meshcore/LineVertexStrip.h"
@@ -47,6 +46,7 @@
 #include "host/meshcore/VertexStrip.h"
 #include "host/model/MeshPatch.h"
 #include "shape/convert/TopoDS_FaceAdaptor.h"
+#include "tests/support/OcctDataFiles.h"
 
 using QV::LineVertexStrip;
 using QV::LinkedEdge;

@@ -35,14 +35,13 @@
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/WireQv.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::BRepEntity;
 using qvtest::BRepOf;
 
 namespace {
-
-TopoDS_Shape Box10x20x30() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
 
 // A dictionary on the stack, marked as such so that counting never deletes it.
 struct LocalDict : Dictionary {

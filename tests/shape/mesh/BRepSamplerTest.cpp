@@ -96,7 +96,9 @@ TEST(BRepSampler, EdgesBecomeOneStripEachOfEquallySpacedPoints) {
     double first = 0, last = 0;
     const Handle(Geom_Curve) curve = BRep_Tool::Curve(TopoDS::Edge(c.edge.Located(TopLoc_Location())), first, last);
     EXPECT_LT(PointOf(strip, 0).Distance(curve->Value(first)), 1e-5);
-    if (n > 1) EXPECT_LT(PointOf(strip, n - 1).Distance(curve->Value(last)), 1e-5);
+    if (n > 1) {
+      EXPECT_LT(PointOf(strip, n - 1).Distance(curve->Value(last)), 1e-5);
+    }
     // Equally spaced along the curve: equal chords.
     for (int i = 2; i < n; ++i)
       EXPECT_NEAR(PointOf(strip, i).Distance(PointOf(strip, i - 1)), PointOf(strip, 1).Distance(PointOf(strip, 0)),
