@@ -30,8 +30,8 @@
 #include "shape/nodes/SolidQv.h"
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/WireQv.h"
-#include "tests/shape/convert/OcctDataFiles.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/OcctDataFiles.h"
 #include "tests/support/TestShapes.h"
 
 using namespace QV;
