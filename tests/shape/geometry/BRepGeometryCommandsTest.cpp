@@ -190,7 +190,9 @@ TEST(BRepGeometry_Commands, AnEdgeIsHitOnlyWhereItRuns) {
     ASSERT_TRUE(BRepOf(e)->Execute("Intersection", &d));
     EXPECT_EQ(d.GetBool("HaveIntersection"), c.hit);
     ASSERT_EQ(infos.GetCount(), c.hit ? 1 : 0);
-    if (c.hit) EXPECT_NEAR(static_cast<SimplIntersInfoEx*>(infos.GetHead())->t, 7.0, 1e-7);
+    if (c.hit) {
+      EXPECT_NEAR(static_cast<SimplIntersInfoEx*>(infos.GetHead())->t, 7.0, 1e-7);
+    }
     FreeRecords(infos);
     e->Release();
   }
