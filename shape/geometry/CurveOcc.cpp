@@ -56,8 +56,7 @@ bool CurveOcc::Execute(const char* command, Dictionary& dict) {
   } else if (auto* box = static_cast<Box*>(dict.GetPointer("m_vvLocal"))) {
     if (!box->IsEmpty()) range = CurveAdaptor::GetSamplingRangeInfiniteCurve(m_curve, *box, 2.5);
   }
-  // An empty interval has nothing to sample; its bounds (+-1e307) are no parameters of the curve.
-  if (!range.IsEmpty()) BRepSampler::GetCurveSampling(m_curve, range.lower, range.upper, deviation, length, sampling);
+  BRepSampler::GetCurveSampling(m_curve, range.lower, range.upper, deviation, length, sampling);
   return true;
 }
 

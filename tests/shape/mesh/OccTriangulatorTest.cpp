@@ -126,7 +126,7 @@ TEST(OccTriangulator, BoxGivesSixPatchesNamingTheirFacesWithUnitOutwardNormals) 
 // The mesher's chords lie within the triangulator's deviation (a thousandth of the shape's size)
 // of the faces: a small fillet loses a few percent of its area, a whole shape less than one.
 TEST(OccTriangulator, EveryTriangulatedFaceOfEveryDataFileIsAPatchOfTheFileArea) {
-  for (const qvtest::DataFile& file : qvtest::ReadableDataFiles()) {
+  for (const qvtest::DataFile& file : qvtest::ReadableDataFiles(true)) {
     SCOPED_TRACE(file.name);
     EntityHolder e(BRepEntity(file.shape));
     const std::vector<FaceQv*> faces = FaceNodes(e.e);

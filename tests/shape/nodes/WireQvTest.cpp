@@ -729,6 +729,22 @@ TEST(WireQv_Builder, Messages) {
        },
        false,
        {"The loop is already closed"}},
+      {"closed by the builder, closed again",
+       [](Fixture& f) {
+         f.wire->CloseWire();
+         theState.ClearErrors();
+         return f.wire->CloseWire() != nullptr || f.wire->GetEdgeCount() != 3;
+       },
+       false,
+       {"The loop is already closed"}},
+      {"closed polygon of OCCT",
+       [](Fixture&) {
+         Held<WireQv> square(CreateTree<WireQv>(Polyline({A, B, C, D}, true)));
+         return square->CloseWire() != nullptr || square->GetEdgeCount() != 4 ||
+                ShapeAdaptor::GetCount(square->Shape(), TopAbs_EDGE) != 4;
+       },
+       false,
+       {"The loop is already closed"}},
       {"edge apart",
        [](Fixture& f) { return f.wire->AddEdge(f.apart.get(), true); },
        false,
