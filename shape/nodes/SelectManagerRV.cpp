@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/bounds/BoxOriented.h"
+#include "host/curves/BoxOriented.h"
 #include "host/linalg/Frame.h"
 #include "host/linalg/SMat.h"
 #include "host/model/Entity.h"

@@ -14,6 +14,7 @@
 #include "interfaces/IBRepSolid_QV.h"
 #include "shape/convert/MatrOCCAdaptor.h"
 #include "shape/convert/ShapeAdaptor.h"
+#include "shape/convert/SurfaceAdaptor.h"
 #include "shape/nodes/ChildReplacements.h"
 #include "shape/nodes/NodeLists.h"
 #include "shape/nodes/ShellQv.h"
@@ -200,16 +201,7 @@ PointVsSurfaceLocation_QV SolidQv::GetPointLocation(const SMat& point, double to
   MatrOCCAdaptor::PointTo(point, p);
   BRepClass3d_SolidClassifier classifier(Shape());
   classifier.Perform(p, tol);
-  switch (classifier.State()) {
-    case TopAbs_IN:
-      return PointVsSurfaceLocation_Inside;
-    case TopAbs_OUT:
-      return PointVsSurfaceLocation_Outside;
-    case TopAbs_ON:
-      return PointVsSurfaceLocation_On;
-    default:
-      return PointVsSurfaceLocation_Undetermined;
-  }
+  return SurfaceAdaptor::StateToPointLocation(classifier.State());
 }
 
 bool SolidQv::GetRayProjection(Ray& ray, SMat* normal) {

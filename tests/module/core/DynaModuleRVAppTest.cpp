@@ -36,7 +36,7 @@
 #include "platform/win/ui/MessageBox.h"
 #include "shape/geometry/BRepGeometry.h"
 #include "shape/geometry/BRepGeometryPersistPriv.h"
-#include "tests/platform/win/fs/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 using namespace QV;
 using QV::test::TestFolder;

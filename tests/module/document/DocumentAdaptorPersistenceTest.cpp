@@ -28,7 +28,7 @@
 #include "shape/geometry/BRepGeometryPersistPriv.h"
 #include "shape/nodes/ShapeQv.h"
 #include "tests/module/document/DocumentTestSupport.h"
-#include "tests/platform/win/fs/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 using namespace QV;
 using QV::test::TestFolder;
