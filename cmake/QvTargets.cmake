@@ -122,7 +122,10 @@ function(qv_test name)
   if(QV_SAMPLE_ASSEMBLY)
     target_compile_definitions(${name} PRIVATE QV_SAMPLE_ASSEMBLY="${QV_SAMPLE_ASSEMBLY}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "CSF_OCCTResourcePath=${OpenCASCADE_INSTALL_PREFIX}/share/opencascade/resources")
+  # NO_PRETTY_VALUES: parameterized tests are named by their name generator alone, without the
+  # printed parameter that CMake would otherwise append to names that are not numeric indices.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES ENVIRONMENT "CSF_OCCTResourcePath=${OpenCASCADE_INSTALL_PREFIX}/share/opencascade/resources")
 endfunction()
 
 # qv_test_folder([DEPS ...]): one test executable of every *Test.cpp in the calling folder, named

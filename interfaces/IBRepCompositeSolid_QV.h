@@ -1,6 +1,6 @@
 #pragma once
 // The product interface of a composite-solid node: its solids. A null or foreign node argument
-// answers 0x8002000F.
+// answers DISP_E_PARAMNOTOPTIONAL.
 #include "interfaces/Identifiers.h"
 #include "platform/com/IUnknown.h"
 #include "platform/com/InterfacePart.h"

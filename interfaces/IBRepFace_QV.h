@@ -20,7 +20,7 @@ struct IBRepFace_QV : IUnknown {
   virtual HRESULT IsReversed(VARIANT_BOOL* out) = 0;       // 5
   virtual HRESULT SwapExternalSide() = 0;                  // 6
   virtual HRESULT GetWireCount(int* out) = 0;              // 7
-  // i outside the list: 0x8002000B.
+  // i outside the list: DISP_E_BADINDEX.
   virtual HRESULT GetWire(int i, IBRepWire_QV** out) = 0;                       // 8
   virtual HRESULT AddWire(IBRepWire_QV* wire) = 0;                              // 9
   virtual HRESULT AddWireUV(I2DPointArray_QV* points, IBRepWire_QV** out) = 0;  // 10

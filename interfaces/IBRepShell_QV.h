@@ -1,6 +1,6 @@
 #pragma once
 // The product interface of a shell node: its faces and the vertices and edges it shares. Node
-// arguments and results cross as IUnknown; a null or foreign node argument answers 0x8002000F.
+// arguments and results cross as IUnknown; a null or foreign node argument answers DISP_E_PARAMNOTOPTIONAL.
 #include "interfaces/Identifiers.h"
 #include "platform/com/IUnknown.h"
 #include "platform/com/InterfacePart.h"

@@ -6,7 +6,7 @@
 #include "platform/com/Status.h"
 
 struct IBRepVertex_QV : IUnknown {
-  // 0x8002000F when a pointer is null; 0x8000FFFF for a vertex without shape.
+  // DISP_E_PARAMNOTOPTIONAL when a pointer is null; E_UNEXPECTED for a vertex without shape.
   virtual HRESULT GetPoint(double* x, double* y, double* z) = 0;  // 3
   // 0 and nothing for null.
   virtual HRESULT GetPointV(double xyz[3]) = 0;                // 4

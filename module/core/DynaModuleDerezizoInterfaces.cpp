@@ -50,8 +50,9 @@ Geom_PlaneOI* NewPlaneWrapper(const Plane& plane) {
   return wrapper;
 }
 
-// The context bridge made for a model without a layer when the stand-alone document adaptor has
-// none: nothing owns it (the layer it makes does not), so it lives to the end of the process.
+// The context bridge made for a model without a layer when no stand-alone bridge serves it (the
+// stand-alone document adaptor has none, or a control's application is there): nothing owns it,
+// not the layer it makes, so it lives to the end of the process.
 ContextAdaptor* NewUnownedContext(Model* model, DocumentAdaptorRV* documentAdaptor) {
   return new ContextAdaptor(model, documentAdaptor);
 }
@@ -155,11 +156,13 @@ void DynaModuleDerezizo::ResetStandalone() {
   DynaModuleRVApp* standalone = m_priv->GetStandalone();
   if (!standalone) return;
   m_priv->SetStandalone(nullptr);
-  // The application and its documents hold each other: closing them lets both go.
+  // The application and its documents hold each other, and so do a presentation and its object
+  // until the presentation is forgotten: emptying Main and closing each document lets all go.
   if (const Handle(TOcaf_Application)& application = standalone->GetApplication(); !application.IsNull()) {
-    while (application->NbDocuments() > 0) {
+    for (int n = application->NbDocuments(); n > 0; --n) {
       Handle(TDocStd_Document) document;
       application->GetDocument(1, document);
+      document->Main().ForgetAllAttributes(true);
       application->Close(document);
     }
   }

@@ -7,6 +7,7 @@
 #include <IFSelect_ReturnStatus.hxx>
 #include <IGESCAFControl_Reader.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <TDF_Data.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDataStd_Name.hxx>
 #include <XCAFApp_Application.hxx>
@@ -51,9 +52,15 @@ bool LabelName(const TDF_Label& label, std::string& out) {
   return true;
 }
 
+void CloseXcafDocument(const Handle(TDocStd_Document) & document) {
+  if (document.IsNull()) return;
+  XCAFApp_Application::GetApplication()->Close(document);
+  document->GetData()->Root().ForgetAllAttributes(true);
+}
+
 XcafDocumentScope::~XcafDocumentScope() {
   try {
-    XCAFApp_Application::GetApplication()->Close(m_document);
+    CloseXcafDocument(m_document);
   } catch (...) {
     // A destructor does not throw; the document is dropped with its handle.
   }

@@ -117,7 +117,7 @@ Handle(TDocStd_Document) XDE::BuldDocument() {
     SetPerEntityColors(main, shapeTool);
     SetPerFaceColors(main, shapeTool);
   } catch (...) {
-    XCAFApp_Application::GetApplication()->Close(document);
+    CloseXcafDocument(document);
     throw;
   }
   return document;

@@ -17,7 +17,11 @@ ModelRV* LayerWithContext(Model* model);
 // The label's name as UTF-8; false when it has no name or the name is no valid UTF-16 text.
 bool LabelName(const TDF_Label& label, std::string& out);
 
-// Closes an XCAF document in the XCAF application when it goes out of scope.
+// Closes an XCAF document in the XCAF application, then forgets its attributes: the layer graph
+// of a read document holds itself in cycles that would outlive the document otherwise.
+void CloseXcafDocument(const Handle(TDocStd_Document) & document);
+
+// CloseXcafDocument when it goes out of scope.
 class XcafDocumentScope {
  public:
   explicit XcafDocumentScope(const Handle(TDocStd_Document) & document) : m_document(document) {}

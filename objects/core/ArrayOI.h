@@ -52,14 +52,16 @@ class OwnedArray {
   std::unique_ptr<A> m_array;
 };
 
-// The Boolean array, held by an OCCT handle: a copy of the holder shares the handle.
+// The Boolean array, held by an OCCT handle: a copy of the holder shares the handle. A new array's
+// flags start false: a bool left unset holds no valid value, and reading it is undefined (the
+// number arrays may leave theirs unset).
 class SharedBooleanArray {
  public:
   using Array = NCollection_Array1<Standard_Boolean>;
 
   SharedBooleanArray() = default;
   static SharedBooleanArray Make(int lower, int upper) {
-    return SharedBooleanArray(new TColStd_HArray1OfBoolean(lower, upper));
+    return SharedBooleanArray(new TColStd_HArray1OfBoolean(lower, upper, Standard_False));
   }
   // A new array with the same bounds and flags, copied one by one; none when there is none.
   SharedBooleanArray Duplicate() const {
@@ -67,7 +69,6 @@ class SharedBooleanArray {
                              : SharedBooleanArray(new TColStd_HArray1OfBoolean(m_handle->Array1()));
   }
   Array* Get() const { return m_handle.IsNull() ? nullptr : &m_handle->ChangeArray1(); }
-  const Handle(TColStd_HArray1OfBoolean) & GetHandle() const { return m_handle; }
 
  private:
   explicit SharedBooleanArray(const Handle(TColStd_HArray1OfBoolean) & handle) : m_handle(handle) {}
@@ -111,7 +112,6 @@ class QV_API ArrayOI : public WrapperObj {
  protected:
   ArrayOI() = default;
 
-  const Holder& Held() const { return m_array; }
   // A new wrapper (count 0) holding a copy of the array.
   Self* NewCopy() const {
     Self* copy = new Self;
@@ -175,7 +175,7 @@ class QV_API ArrayOI : public WrapperObj {
     }
     HRESULT Assign(IUnknown* other) override {
       if constexpr (!Assignable) {
-        return E_NOTIMPL;
+        return StandardObjectPart<ArrayOI, TypeName>::Assign(other);  // the stub's answer
       } else {
         if (!other) return S_OK;
         return this->m_outer->AssignFrom(other) == S_OK ? S_OK : E_UNEXPECTED;
@@ -192,8 +192,9 @@ class QV_API ArrayOI : public WrapperObj {
 template <class Self, class Holder, class Mirror, const char* TypeName>
 class QV_API Array1OI : public ArrayOI<Self, Holder, Mirror, TypeName, false> {
  public:
-  // A new array lower .. upper (see CreateArray); the number arrays leave the new values unset, the
-  // point and vector arrays start with every element at the origin.
+  // A new array lower .. upper (see CreateArray); the real and integer arrays leave the new values
+  // unset, the Boolean array starts with every flag false, the point and vector arrays with every
+  // element at the origin.
   HRESULT Create(int lower, int upper) { return this->CreateArray(lower, upper); }
 
  protected:

@@ -8,8 +8,6 @@
 #include "objects/core/Gp2dValues.h"
 #include "objects/core/HeldModelObject.h"
 #include "shape/convert/MatrOCCAdaptor.h"
-#include "shape/nodes/NotBuilt.h"
-#include "shape/nodes/ShapeQv.h"
 
 namespace QV {
 
@@ -22,22 +20,14 @@ HRESULT GeometricObject2dOI::QueryInterface(REFIID iid, void** out) {
       QiPart<&GeometricObject2dOI::m_xGeometricObject2d_QV>(IID_IGeometricObject2d_QV),
       QiPart<&GeometricObject2dOI::m_xGeometricObject2d_QV>(IID_IUnknown),
       QiSelf(),
-      QiDelegate(&AskHeldNode<GeometricObject2dOI>),
-      QiDelegate(&AskHeldBRepGeometry<GeometricObject2dOI>),
+      QiDelegate(&AskHeldModelObject<GeometricObject2dOI>),
   };
   return table.Query(this, iid, out);
 }
 
 GeometricObject2dOI* GeometricObject2dOI::Clone() {
-  if (m_geometry) QV_NOT_BUILT();
   auto* clone = new GeometricObject2dOI;
-  if (m_node) {
-    // The node's clone has count 0: the new object keeps it alive by its own reference, so that a
-    // client releasing what the delegated QueryInterface gave cannot free it under the object.
-    ShapeQv* node = m_node->Clone();
-    clone->m_node = node;
-    clone->m_clonedNode = ComPtr<ObjectQV>(node);
-  }
+  clone->m_model = m_model.Clone();
   return clone;
 }
 
@@ -47,24 +37,9 @@ Handle(Geom2d_Geometry) GeometricObject2dOI::GetH() { return {}; }
 
 void GeometricObject2dOI::AttachGeometry(const Handle(Geom2d_Geometry) &) {}
 
-bool GeometricObject2dOI::IsValid() { return m_geometry || m_node || !GetH().IsNull(); }
+bool GeometricObject2dOI::IsValid() { return m_model.Holds() || !GetH().IsNull(); }
 
-ShapeQv* GeometricObject2dOI::GetShapeQv() {
-  if (m_node) return m_node;
-  if (m_geometry) QV_NOT_BUILT();
-  return nullptr;
-}
-
-void GeometricObject2dOI::AttachShape(const TopoDS_Shape& shape) {
-  if (m_geometry) QV_NOT_BUILT();
-  if (m_node) m_node->Copy(shape, nullptr);
-}
-
-void GeometricObject2dOI::CopyOI(const GeometricObject2dOI& other) {
-  m_geometry = other.m_geometry;
-  m_node = other.m_node;
-  m_clonedNode = other.m_clonedNode;
-}
+void GeometricObject2dOI::CopyOI(const GeometricObject2dOI& other) { m_model = other.m_model; }
 
 void GeometricObject2dOI::Transform(const Frame2D& frame) {
   const Handle(Geom2d_Geometry) geometry = GetH();

@@ -2,10 +2,9 @@
 // The common base of the 2D geometry wrappers, on the host's ObjectQV. Its IGeometricObject2d_QV
 // places the OCCT 2D geometry that a subclass holds (GetH): translate, rotate, scale, mirror,
 // transform by a 2D frame, and the geometry's location as a point and a direction. Like its 3D
-// sister it can also carry a B-rep geometry or a node, to which it passes the identifiers it does
-// not answer; those objects have no 2D operations (their slots answer E_UNEXPECTED as an empty
-// wrapper's do). Both model-side pointers are borrowed, except a node that this object's Clone
-// made: the clone holds one reference on it, and so does every copy of the clone.
+// sister it can also carry a B-rep geometry or a node, held as HeldModelObject.h says, to which it
+// passes the identifiers it does not answer; those objects have no 2D operations (their slots
+// answer E_UNEXPECTED as an empty wrapper's do).
 #include <Geom2d_Geometry.hxx>
 #include <Standard_Handle.hxx>
 #include <TopoDS_Shape.hxx>
@@ -14,19 +13,17 @@
 #include "host/planar/Frame2D.h"
 #include "host/planar/Ray2D.h"
 #include "interfaces/IGeometricObject2d_QV.h"
+#include "objects/core/HeldModelObject.h"
 #include "objects/core/Wrapper.h"
 
 namespace QV {
-
-class BRepGeometry;
-class ShapeQv;
 
 class QV_API GeometricObject2dOI : public WrapperObjectQV {
  public:
   GeometricObject2dOI() = default;
   // Views on a B-rep geometry or a node; no reference is taken.
-  explicit GeometricObject2dOI(BRepGeometry* geometry) : m_geometry(geometry) {}
-  explicit GeometricObject2dOI(ShapeQv* node) : m_node(node) {}
+  explicit GeometricObject2dOI(BRepGeometry* geometry) : m_model(geometry) {}
+  explicit GeometricObject2dOI(ShapeQv* node) : m_model(node) {}
   // Both pointers of other (none for a null other).
   explicit GeometricObject2dOI(const GeometricObject2dOI* other);
 
@@ -34,9 +31,8 @@ class QV_API GeometricObject2dOI : public WrapperObjectQV {
   // held B-rep geometry's own answers.
   HRESULT QueryInterface(REFIID iid, void** out) override;
 
-  // A new object (count 0) copying this one. The base makes a new plain object: on a clone of the
-  // held node (which the new object holds a reference on), or holding nothing. The clone of a
-  // held B-rep geometry is not built yet (Standard_NotImplemented).
+  // A new object (count 0) copying this one. The base makes a new plain object on a clone of the
+  // held B-rep geometry or node (which the new object holds a reference on), or holding nothing.
   GeometricObject2dOI* Clone() override;
   // A point and a direction of the geometry; the base answers false and leaves out alone.
   virtual bool GetGeomLocation(Ray2D& out);
@@ -49,13 +45,12 @@ class QV_API GeometricObject2dOI : public WrapperObjectQV {
 
   // True when an OCCT 2D geometry, a B-rep geometry or a node is held.
   bool IsValid();
-  // The held node. The root node of a held B-rep geometry is not reached yet
-  // (Standard_NotImplemented); null when nothing is held.
-  ShapeQv* GetShapeQv();
-  // Gives the held node the shape (its Copy with no parent). A held B-rep geometry is not reached
-  // yet (Standard_NotImplemented); nothing is done when nothing is held.
-  void AttachShape(const TopoDS_Shape& shape);
-  // Copies other's two model-side pointers (and the reference on a cloned node) into this object.
+  // The held node, else the root node of the held B-rep geometry; null when there is none.
+  ShapeQv* GetShapeQv() const { return m_model.GetShapeQv(); }
+  // The held B-rep geometry takes the shape as a new root (BRepGeometry::AttachShape), else the
+  // held node takes it (its Copy with no parent); nothing when neither is held.
+  void AttachShape(const TopoDS_Shape& shape) { m_model.AttachShape(shape); }
+  // Copies other's two model-side pointers (and the reference on what other's Clone made).
   void CopyOI(const GeometricObject2dOI& other);
   // Transforms the held OCCT geometry by the transformation of the frame
   // (MatrOCCAdaptor::Frame2DToTransform); nothing without a geometry.
@@ -65,8 +60,9 @@ class QV_API GeometricObject2dOI : public WrapperObjectQV {
   // module, or call this from another module).
   static void FreeLocation(double* block);
 
-  BRepGeometry* GetBRepGeometry() const { return m_geometry; }
-  ShapeQv* GetNode() const { return m_node; }
+  BRepGeometry* GetBRepGeometry() const { return m_model.GetBRepGeometry(); }
+  ShapeQv* GetNode() const { return m_model.GetNode(); }
+  const HeldModelObject& HeldModel() const { return m_model; }
 
  protected:
   struct XGeometricObject2d_QV : IGeometricObject2d_QVStubs<GeometricObject2dOI> {
@@ -84,10 +80,7 @@ class QV_API GeometricObject2dOI : public WrapperObjectQV {
   };
 
   XGeometricObject2d_QV m_xGeometricObject2d_QV{this};
-  BRepGeometry* m_geometry = nullptr;
-  ShapeQv* m_node = nullptr;
-  // The reference on m_node when it is a node that Clone made; empty otherwise.
-  ComPtr<ObjectQV> m_clonedNode;
+  HeldModelObject m_model;
 };
 
 }  // namespace QV

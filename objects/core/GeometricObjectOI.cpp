@@ -74,26 +74,14 @@ HRESULT GeometricObjectOI::QueryInterface(REFIID iid, void** out) {
       QiPart<&GeometricObjectOI::m_xGeometricObject_QV>(IID_IUnknown),
       QiSelf(),
       QiTearOff(IID_IObjectOriented_QV, &FrameCompanion),
-      QiDelegate(&AskHeldNode<GeometricObjectOI>),
-      QiDelegate(&AskHeldBRepGeometry<GeometricObjectOI>),
+      QiDelegate(&AskHeldModelObject<GeometricObjectOI>),
   };
   return table.Query(this, iid, out);
 }
 
 GeometricObjectOI* GeometricObjectOI::Clone() {
   auto* clone = new GeometricObjectOI;
-  // What the B-rep geometry's or the node's Clone makes has count 0 and belongs to the new object
-  // alone: it keeps it alive by its own reference, so that a client releasing what the delegated
-  // QueryInterface gave cannot free it under the object.
-  if (m_geometry) {
-    Geometry* copy = m_geometry->Clone(nullptr);
-    clone->m_owned = RefPtr<RefObj>(copy);
-    clone->m_geometry = dynamic_cast<BRepGeometry*>(copy);
-  } else if (m_node) {
-    ShapeQv* copy = m_node->Clone();
-    clone->m_owned = RefPtr<RefObj>(copy);
-    clone->m_node = copy;
-  }
+  clone->m_model = m_model.Clone();
   return clone;
 }
 
@@ -103,29 +91,13 @@ void GeometricObjectOI::AttachGeometry(const Handle(Geom_Geometry) &) {}
 
 GeometricObjectOI* GeometricObjectOI::GetInverse(IGeometricObject_QV* p) { return InverseOf<GeometricObjectOI>(p); }
 
-bool GeometricObjectOI::IsValid() { return m_geometry || m_node || !GetH().IsNull(); }
+bool GeometricObjectOI::IsValid() { return m_model.Holds() || !GetH().IsNull(); }
 
-void GeometricObjectOI::CopyOI(const GeometricObjectOI& other) {
-  m_geometry = other.m_geometry;
-  m_node = other.m_node;
-  m_owned = other.m_owned;
-}
-
-ShapeQv* GeometricObjectOI::GetShapeQv() const {
-  if (m_node) return m_node;
-  return m_geometry ? m_geometry->GetShapeQv() : nullptr;
-}
+void GeometricObjectOI::CopyOI(const GeometricObjectOI& other) { m_model = other.m_model; }
 
 ShapeQv* GeometricObjectOI::ShapedNode() const {
   ShapeQv* node = GetShapeQv();
   return node && !node->IsNull() ? node : nullptr;
-}
-
-void GeometricObjectOI::AttachShape(const TopoDS_Shape& shape) {
-  if (m_geometry)
-    m_geometry->AttachShape(shape);
-  else if (m_node)
-    m_node->Copy(shape, nullptr);
 }
 
 HRESULT GeometricObjectOI::Transform(const Frame& frame) {
@@ -141,6 +113,9 @@ HRESULT GeometricObjectOI::Transform(const Frame& frame) {
   ShapeQv* node = ShapedNode();
   if (!node) return E_UNEXPECTED;
   node->SetLocation(frame);
+  // The B-rep geometry keeps the box of its shape until it is stamped modified, as taking a new
+  // shape stamps it.
+  if (BRepGeometry* geometry = GetBRepGeometry()) geometry->SetModifiedNow();
   return S_OK;
 }
 
@@ -148,8 +123,11 @@ bool GeometricObjectOI::IsSameGeometricaly(GeometricObjectOI* other, double tol)
   if (!other) return false;
   const Handle(Geom_Geometry) theirs = other->GetH();
   if (!GetH().IsNull() && !theirs.IsNull()) return IsSameGeometricaly(theirs, tol);
-  if (m_geometry) return other->m_geometry && m_geometry->IsSameGeometricaly(other->m_geometry);
-  if (m_node) return m_node->IsSameGeometricaly(other->m_node, tol);
+  if (BRepGeometry* mine = GetBRepGeometry()) {
+    BRepGeometry* theirsToo = other->GetBRepGeometry();
+    return theirsToo && mine->IsSameGeometricaly(theirsToo);
+  }
+  if (ShapeQv* node = GetNode()) return node->IsSameGeometricaly(other->GetNode(), tol);
   return false;
 }
 
@@ -195,7 +173,7 @@ HRESULT GeometricObjectOI::PlaceShape(const gp_GTrsf& gtrsf) {
 }
 
 HRESULT GeometricObjectOI::CopyContentFrom(GeometricObjectOI& other) {
-  if (!m_geometry && !m_node) {
+  if (!m_model.Holds()) {
     const Handle(Geom_Geometry) theirs = other.GetH();
     if (theirs.IsNull()) return DISP_E_PARAMNOTOPTIONAL;
     // The subclass takes the copy only when it is of its kind; otherwise it is given back what it
@@ -213,7 +191,7 @@ HRESULT GeometricObjectOI::CopyContentFrom(GeometricObjectOI& other) {
   if (!source) return E_UNEXPECTED;
   BRepBuilderAPI_Copy copier(source->Shape(), Standard_True, Standard_False);
   const TopoDS_Shape copy = copier.Shape();
-  if (m_node) m_node->DetachShape();
+  if (ShapeQv* node = GetNode()) node->DetachShape();
   AttachShape(copy);
   return S_OK;
 }
@@ -241,10 +219,10 @@ HRESULT GeometricObjectOI::XGeometricObject_QV::IsSame(IGeometricObject_QV* othe
   if (!o) return DISP_E_PARAMNOTOPTIONAL;
   const GeometricObjectOI* me = m_outer;
   bool same;
-  if (me->m_geometry) {
-    same = o->m_geometry == me->m_geometry;
-  } else if (me->m_node) {
-    same = o->m_node == me->m_node;
+  if (me->GetBRepGeometry()) {
+    same = o->GetBRepGeometry() == me->GetBRepGeometry();
+  } else if (me->GetNode()) {
+    same = o->GetNode() == me->GetNode();
   } else {
     const Handle(Geom_Geometry) mine = m_outer->GetH();
     same = !mine.IsNull() && mine == o->GetH();

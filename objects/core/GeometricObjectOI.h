@@ -5,11 +5,9 @@
 // whichever it stands for: an OCCT geometry is changed in place, a B-rep geometry or a node gets a
 // transformed copy of its shape (the shape path).
 //
-// The two model-side pointers are borrowed: the object that makes the view outlives it while the
-// client keeps the model alive. The one exception is what Clone makes (a cloned node or B-rep
-// geometry), which nobody else holds: the clone keeps one reference on it, and so does every copy
-// of the clone. Nodes and B-rep geometries make their views from below through the wrapper
-// registry and SetNode or SetBRepGeometry.
+// The model-side object is held as HeldModelObject.h says: borrowed, except what Clone made.
+// Nodes and B-rep geometries make their views from below through the wrapper registry and SetNode
+// or SetBRepGeometry.
 #include <Geom_Geometry.hxx>
 #include <Standard_Handle.hxx>
 #include <TopoDS_Shape.hxx>
@@ -17,13 +15,12 @@
 #include <gp_Trsf.hxx>
 
 #include "interfaces/IGeometricObject_QV.h"
+#include "objects/core/HeldModelObject.h"
 #include "objects/core/Wrapper.h"
 
 namespace QV {
 
-class BRepGeometry;
 class Frame;
-class ShapeQv;
 
 class QV_API GeometricObjectOI : public WrapperObj {
  public:
@@ -31,9 +28,9 @@ class QV_API GeometricObjectOI : public WrapperObj {
 
   GeometricObjectOI() = default;
   // A view on a B-rep geometry; no reference is taken.
-  explicit GeometricObjectOI(BRepGeometry* geometry) : m_geometry(geometry) {}
+  explicit GeometricObjectOI(BRepGeometry* geometry) : m_model(geometry) {}
   // A view on a topology node; no reference is taken.
-  explicit GeometricObjectOI(ShapeQv* node) : m_node(node) {}
+  explicit GeometricObjectOI(ShapeQv* node) : m_model(node) {}
   // Both pointers of other (none for a null other).
   explicit GeometricObjectOI(const GeometricObjectOI* other);
 
@@ -59,10 +56,10 @@ class QV_API GeometricObjectOI : public WrapperObj {
   // Clone made.
   void CopyOI(const GeometricObjectOI& other);
   // The held node, else the root node of the held B-rep geometry; null when there is none.
-  ShapeQv* GetShapeQv() const;
+  ShapeQv* GetShapeQv() const { return m_model.GetShapeQv(); }
   // The held B-rep geometry takes the shape as a new root (BRepGeometry::AttachShape), else the
   // held node takes it (its Copy without parent); nothing when neither is held.
-  void AttachShape(const TopoDS_Shape& shape);
+  void AttachShape(const TopoDS_Shape& shape) { m_model.AttachShape(shape); }
   // Places by the frame: the OCCT geometry is transformed by the frame's transformation; a node
   // (GetShapeQv) gets the frame as its location, which replaces the one it had. E_UNEXPECTED when
   // neither is there. On this path and every other shape path a node without a shape counts as
@@ -75,19 +72,14 @@ class QV_API GeometricObjectOI : public WrapperObj {
   // surfaces by Geom_SurfaceAlgorithms::IsSameSurface; anything else is not the same.
   bool IsSameGeometricaly(const Handle(Geom_Geometry) & other, double tol);
 
-  BRepGeometry* GetBRepGeometry() const { return m_geometry; }
-  ShapeQv* GetNode() const { return m_node; }
+  BRepGeometry* GetBRepGeometry() const { return m_model.GetBRepGeometry(); }
+  ShapeQv* GetNode() const { return m_model.GetNode(); }
+  const HeldModelObject& HeldModel() const { return m_model; }
   // Makes this object a view on the node (borrowed), as the node's own constructor form does.
-  void SetNode(ShapeQv* node) {
-    m_node = node;
-    m_owned.Reset();
-  }
+  void SetNode(ShapeQv* node) { m_model.SetNode(node); }
   // Makes this object a view on the B-rep geometry (borrowed), as the geometry's constructor form
   // does; for a geometry that makes its view from below through the wrapper registry.
-  void SetBRepGeometry(BRepGeometry* geometry) {
-    m_geometry = geometry;
-    m_owned.Reset();
-  }
+  void SetBRepGeometry(BRepGeometry* geometry) { m_model.SetBRepGeometry(geometry); }
 
  protected:
   struct QV_API XGeometricObject_QV : IGeometricObject_QVStubs<GeometricObjectOI> {
@@ -113,8 +105,7 @@ class QV_API GeometricObjectOI : public WrapperObj {
   };
 
   XGeometricObject_QV m_xGeometricObject_QV{this};
-  BRepGeometry* m_geometry = nullptr;
-  ShapeQv* m_node = nullptr;
+  HeldModelObject m_model;
 
  private:
   // The transformation applied to the held OCCT geometry in place (Geom_Geometry's own
@@ -127,9 +118,6 @@ class QV_API GeometricObjectOI : public WrapperObj {
   ShapeQv* ShapedNode() const;
   // CopyFrom: this object takes a copy of other's OCCT geometry or of other's node's shape.
   HRESULT CopyContentFrom(GeometricObjectOI& other);
-
-  // The reference on the node or B-rep geometry that Clone made for this object; empty otherwise.
-  RefPtr<RefObj> m_owned;
 };
 
 }  // namespace QV

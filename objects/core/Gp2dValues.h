@@ -20,6 +20,7 @@
 
 #include "host/planar/XYRecord.h"
 #include "interfaces/Identifiers.h"
+#include "objects/core/GpArguments.h"
 #include "objects/core/Wrapper.h"
 #include "platform/com/Export.h"
 
@@ -56,25 +57,13 @@ QV_API void RequireInvertible(const gp_Mat2d& m);
 
 // The value of the wrapper behind an interface argument, copied into out: null p
 // DISP_E_PARAMNOTOPTIONAL; p not a wrapper of the interface's class E_UNEXPECTED (out unchanged).
-// Each overload is defined with its class.
+// Each overload is defined with its class, on ReadValueOf (GpArguments.h).
 QV_API HRESULT ReadAx2d(IRV_gp_Ax2d* p, gp_Ax2d& out);
 QV_API HRESULT ReadAx22d(IRV_gp_Ax22d* p, gp_Ax22d& out);
 QV_API HRESULT ReadLin2d(IRV_gp_Lin2d* p, gp_Lin2d& out);
 QV_API HRESULT ReadMat2d(IRV_gp_Mat2d* p, gp_Mat2d& out);
 QV_API HRESULT ReadTrsf2d(IRV_gp_Trsf2d* p, gp_Trsf2d& out);
 QV_API HRESULT ReadGTrsf2d(IRV_gp_GTrsf2d* p, gp_GTrsf2d& out);
-
-// The body of those readers for the class Obj that answers interface I and keeps its value in Val(). The
-// argument's own answer for I is held while the value is copied.
-template <class Obj, class I, class V>
-HRESULT ReadValueOf(I* p, V& out) {
-  if (!p) return DISP_E_PARAMNOTOPTIONAL;
-  ComPtr<IUnknown> keep;
-  const Obj* obj = ImplCast<Obj>(p, IidOf<I>(), keep);
-  if (!obj) return E_UNEXPECTED;
-  out = obj->Val();
-  return S_OK;
-}
 
 // A new Obj holding the value that make() gives, handed out for interface I. A null out answers
 // S_OK and neither calls make nor makes anything; otherwise the answer is S_OK whatever the

@@ -15,21 +15,6 @@
 
 namespace QV {
 
-namespace {
-
-// The value of the T behind arg, asked for the interface I that T answers.
-template <class T, class I, class V>
-HRESULT ReadValue(I* arg, V& out) {
-  if (!arg) return DISP_E_PARAMNOTOPTIONAL;
-  ComPtr<IUnknown> keep;
-  T* obj = ImplCast<T>(arg, IidOf<I>(), keep);
-  if (!obj) return E_UNEXPECTED;
-  out = obj->Val();
-  return S_OK;
-}
-
-}  // namespace
-
 HRESULT ReadPnt(const double* triple, gp_Pnt& out) {
   if (!triple) return DISP_E_PARAMNOTOPTIONAL;
   out.SetCoord(triple[0], triple[1], triple[2]);
@@ -48,7 +33,7 @@ HRESULT ReadDir(const double* triple, gp_Dir& out) {
   return S_OK;
 }
 
-HRESULT ReadAx1(IRV_gp_Ax1* arg, gp_Ax1& out) { return ReadValue<gp_Ax1OI>(arg, out); }
+HRESULT ReadAx1(IRV_gp_Ax1* arg, gp_Ax1& out) { return ReadValueOf<gp_Ax1OI>(arg, out); }
 
 HRESULT ReadAx2(IRV_gp_Ax2* arg, gp_Ax2& out) {
   if (!arg) return DISP_E_PARAMNOTOPTIONAL;
@@ -65,11 +50,11 @@ HRESULT ReadAx2(IRV_gp_Ax2* arg, gp_Ax2& out) {
   return E_UNEXPECTED;
 }
 
-HRESULT ReadAx3(IRV_gp_Ax3* arg, gp_Ax3& out) { return ReadValue<gp_Ax3OI>(arg, out); }
+HRESULT ReadAx3(IRV_gp_Ax3* arg, gp_Ax3& out) { return ReadValueOf<gp_Ax3OI>(arg, out); }
 
-HRESULT ReadTrsf(IRV_gp_Trsf* arg, gp_Trsf& out) { return ReadValue<gp_TrsfOI>(arg, out); }
+HRESULT ReadTrsf(IRV_gp_Trsf* arg, gp_Trsf& out) { return ReadValueOf<gp_TrsfOI>(arg, out); }
 
-HRESULT ReadQuaternion(IRV_gp_Quaternion* arg, gp_Quaternion& out) { return ReadValue<gp_QuaternionOI>(arg, out); }
+HRESULT ReadQuaternion(IRV_gp_Quaternion* arg, gp_Quaternion& out) { return ReadValueOf<gp_QuaternionOI>(arg, out); }
 
 HRESULT WriteXYZ(WXVect* out, const gp_XYZ& v, HRESULT nullAnswer) {
   if (!out) return nullAnswer;

@@ -7,6 +7,8 @@
 // answered its own interface and the object behind that answer has proved to be of the class the
 // interface stands for; any other object is foreign and answers E_UNEXPECTED. Nothing is written
 // into `out` unless the answer is S_OK.
+#include <type_traits>
+
 #include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
@@ -18,6 +20,7 @@
 #include <gp_XYZ.hxx>
 
 #include "host/linalg/XYZRecord.h"
+#include "objects/core/Wrapper.h"
 #include "platform/com/Export.h"
 #include "platform/com/Status.h"
 
@@ -28,6 +31,34 @@ struct IRV_gp_Trsf;
 struct IRV_gp_Quaternion;
 
 namespace QV {
+
+// The object of class Obj behind an interface argument p, once p has answered interface I, given to
+// use(obj) while p's answer is held: a null p answers DISP_E_PARAMNOTOPTIONAL, any other object
+// E_UNEXPECTED without calling use. The answer is then S_OK, or use's own when it gives one.
+template <class Obj, class I, class Use>
+HRESULT WithObjectBehind(IUnknown* p, Use&& use) {
+  if (!p) return DISP_E_PARAMNOTOPTIONAL;
+  ComPtr<IUnknown> keep;
+  Obj* obj = ImplCast<Obj>(p, IidOf<I>(), keep);
+  if (!obj) return E_UNEXPECTED;
+  if constexpr (std::is_void_v<decltype(use(*obj))>) {
+    use(*obj);
+    return S_OK;
+  } else {
+    return use(*obj);
+  }
+}
+
+// The value (Val()) of the Obj behind p, copied into out; out is unchanged unless the answer is
+// S_OK. I is the interface p is passed as, or is named where p comes as IUnknown.
+template <class Obj, class I, class V>
+HRESULT ReadValueOf(IUnknown* p, V& out) {
+  return WithObjectBehind<Obj, I>(p, [&](const Obj& obj) { out = obj.Val(); });
+}
+template <class Obj, class I, class V>
+HRESULT ReadValueOf(I* p, V& out) {
+  return ReadValueOf<Obj, I>(static_cast<IUnknown*>(p), out);
+}
 
 QV_API HRESULT ReadPnt(const double* triple, gp_Pnt& out);
 QV_API HRESULT ReadVec(const double* triple, gp_Vec& out);

@@ -12,12 +12,7 @@ namespace {
 
 template <class T, class I, class V>
 HRESULT WriteValueInto(I* into, const V& value) {
-  if (!into) return DISP_E_PARAMNOTOPTIONAL;
-  ComPtr<IUnknown> keep;
-  T* target = ImplCast<T>(into, IidOf<I>(), keep);
-  if (!target) return E_UNEXPECTED;
-  target->Val() = value;
-  return S_OK;
+  return WithObjectBehind<T, I>(into, [&](T& target) { target.Val() = value; });
 }
 
 }  // namespace

@@ -12,13 +12,9 @@ HRESULT ObjOrientOccOI::QueryInterface(REFIID iid, void** out) {
       QiPart<&ObjOrientOccOI::m_xObjectOriented_QV>(IID_IObjectOriented_QV),
       QiPart<&ObjOrientOccOI::m_xObjectOriented_QV>(IID_IUnknown),
       QiSelf(),
-      QiDelegate(&AskOwner),
+      QiDelegateTo<&ObjOrientOccOI::m_owner>(),
   };
   return table.Query(this, iid, out);
-}
-
-HRESULT ObjOrientOccOI::AskOwner(ObjOrientOccOI* self, REFIID iid, void** out) {
-  return self->m_owner ? self->m_owner->QueryInterface(iid, out) : E_NOINTERFACE;
 }
 
 // The frame object handed out owns a copy of the companion's frame: a frame object that borrowed

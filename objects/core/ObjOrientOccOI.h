@@ -39,7 +39,6 @@ class QV_API ObjOrientOccOI : public WrapperObj {
     using IObjectOriented_QVStubs::IObjectOriented_QVStubs;
     HRESULT GetFrame(IUnknown** out) override;
   };
-  static HRESULT AskOwner(ObjOrientOccOI* self, REFIID iid, void** out);
 
   XObjectOriented_QV m_xObjectOriented_QV{this};
   RefPtr<GeometricObjectOI> m_owner;

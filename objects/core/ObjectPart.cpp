@@ -24,4 +24,13 @@ HRESULT ExecuteObjectQuery(const char* oiType, const char* command, IDictionary_
   return S_OK;
 }
 
+double EqualityTolerance(IDictionary_QV* params, double fallback) {
+  int type = Dictionary::TypeNone;
+  double value = fallback;
+  if (params && params->GetType("Tolerance", &type) == S_OK && type == Dictionary::TypeDouble &&
+      params->GetDouble("Tolerance", &value) == S_OK)
+    return value;
+  return fallback;
+}
+
 }  // namespace QV

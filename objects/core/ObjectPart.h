@@ -19,6 +19,12 @@ inline constexpr char kModuleName[] = "Derezizo";
 // not written.
 QV_API HRESULT ExecuteObjectQuery(const char* oiType, const char* command, IDictionary_QV* dict, VARIANT_BOOL* handled);
 
+// The tolerance of IObject_QV::IsEqual: the double "Tolerance" of params when it holds one, else
+// fallback. An entry of another kind is no tolerance (read as a double it would be the bag's
+// "missing" value, 1e307, and every two objects would be equal). Read through the interface's own
+// getters.
+QV_API double EqualityTolerance(IDictionary_QV* params, double fallback);
+
 template <class Outer, const char* OiType>
 class ObjectPart : public IObject_QVStubs<Outer> {
  public:

@@ -15,9 +15,6 @@ class QV_API TColStd_Array1OfBooleanOI : public Array1OI<TColStd_Array1OfBoolean
   // the implementation pointer.
   HRESULT QueryInterface(REFIID iid, void** out) override;
 
-  // The handle of the held array; null when there is none.
-  const Handle(TColStd_HArray1OfBoolean) & ValH() const { return this->Held().GetHandle(); }
-
  private:
   struct XRV_TColStd_Array1OfBoolean : IRV_TColStd_Array1OfBooleanStubs<TColStd_Array1OfBooleanOI> {
     using IRV_TColStd_Array1OfBooleanStubs::IRV_TColStd_Array1OfBooleanStubs;

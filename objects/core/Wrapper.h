@@ -64,7 +64,8 @@
 //    checked unwrap, which holds the argument's answer while the caller reads:
 //    `ComPtr<IUnknown> keep; if (FooOI* other = ImplCast<FooOI>(arg, IID_IFoo_QV, keep)) ...`.
 //    Other entries of the table: QiTearOff (a new object's answer), QiBaseClass<Base>(),
-//    QiDelegate, and .When(&FooOI::Holds) on any entry to make it count only while a rule holds.
+//    QiDelegateTo<&FooOI::m_owner>() (what a held pointer holds), QiDelegate (any other object to
+//    ask), and .When(&FooOI::Holds) on any entry to make it count only while a rule holds.
 //
 // 3. Its row in the protocol table (tests/objects/core/WrapperProtocolTest.cpp), which checks the
 //    rules every class shares; the class's own test then checks only what is its own:

@@ -11,23 +11,7 @@ namespace QV {
 namespace {
 
 // The line of the gp_LinOI behind an argument that names one by its mirror interface.
-HRESULT ReadLin(IUnknown* arg, gp_Lin& out) {
-  if (!arg) return DISP_E_PARAMNOTOPTIONAL;
-  ComPtr<IUnknown> keep;
-  const gp_LinOI* line = ImplCast<gp_LinOI>(arg, IID_IRV_gp_Lin, keep);
-  if (!line) return E_UNEXPECTED;
-  out = line->Val();
-  return S_OK;
-}
-
-// The double "Tolerance" of the parameters when they have one, else fallback.
-double ToleranceOf(IDictionary_QV* params, double fallback) {
-  VARIANT_BOOL present = VARIANT_FALSE;
-  double value = fallback;
-  if (params && params->Has("Tolerance", &present) == S_OK && present && params->GetDouble("Tolerance", &value) == S_OK)
-    return value;
-  return fallback;
-}
+HRESULT ReadLin(IUnknown* arg, gp_Lin& out) { return ReadValueOf<gp_LinOI, IRV_gp_Lin>(arg, out); }
 
 }  // namespace
 
@@ -139,7 +123,7 @@ HRESULT gp_LinOI::XObject_QV::IsEqual(IUnknown* other, IDictionary_QV* params, i
     *result = -1;
     return S_OK;
   }
-  *result = CurveAdaptor::IsSame(m_outer->m_lin, line, ToleranceOf(params, kEqualTolerance)) ? 1 : 0;
+  *result = CurveAdaptor::IsSame(m_outer->m_lin, line, EqualityTolerance(params, kEqualTolerance)) ? 1 : 0;
   return S_OK;
 }
 

@@ -1,5 +1,7 @@
 #include "objects/core/gp_ObjectOrientedOI.h"
 
+#include "objects/core/GpArguments.h"
+
 namespace QV {
 
 namespace {
@@ -34,12 +36,7 @@ HRESULT gp_ObjectOrientedOI::XRV_Standard_Object::Copy(IUnknown** out) {
 }
 
 HRESULT gp_ObjectOrientedOI::XRV_Standard_Object::Assign(IUnknown* other) {
-  if (!other) return DISP_E_PARAMNOTOPTIONAL;
-  ComPtr<IUnknown> keep;
-  const auto* source = ImplCast<gp_ObjectOrientedOI>(other, IID_IRV_Standard_Object, keep);
-  if (!source) return E_UNEXPECTED;
-  m_outer->m_trsf = source->m_trsf;
-  return S_OK;
+  return ReadValueOf<gp_ObjectOrientedOI, IRV_Standard_Object>(other, m_outer->m_trsf);
 }
 
 HRESULT gp_ObjectOrientedOI::XRV_gp_Object::SetAxis(IRV_gp_Ax1* axis) { return RefuseNull(axis); }

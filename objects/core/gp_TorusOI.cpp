@@ -42,13 +42,11 @@ HRESULT gp_TorusOI::XRV_gp_Torus::SetMinorRadius(double radius) {
 HRESULT gp_TorusOI::XRV_gp_Torus::Area(double* out) { return WriteIfAsked(out, m_outer->m_torus.Area()); }
 
 HRESULT gp_TorusOI::XRV_gp_Torus::Coefficients(IRV_TColStd_Array1* array) {
-  if (!array) return DISP_E_PARAMNOTOPTIONAL;
-  ComPtr<IUnknown> keep;
-  const TColStd_Array1OfRealOI* reals = ImplCast<TColStd_Array1OfRealOI>(array, IID_IRV_TColStd_Array1, keep);
-  if (!reals) return E_UNEXPECTED;
-  if (!reals->Val()) return ERROR_INVALID_STATE;
-  m_outer->m_torus.Coefficients(*reals->Val());
-  return S_OK;
+  return WithObjectBehind<TColStd_Array1OfRealOI, IRV_TColStd_Array1>(array, [this](TColStd_Array1OfRealOI& reals) {
+    if (!reals.Val()) return ERROR_INVALID_STATE;
+    m_outer->m_torus.Coefficients(*reals.Val());
+    return S_OK;
+  });
 }
 
 HRESULT gp_TorusOI::XRV_gp_Torus::MajorRadius(double* out) { return WriteIfAsked(out, m_outer->m_torus.MajorRadius()); }

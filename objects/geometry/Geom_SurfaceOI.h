@@ -44,8 +44,8 @@ class QV_API Geom_SurfaceOI : public GeometricObjectOI {
   ObjectPart<Geom_SurfaceOI, kClassName> m_xObject_QV{this};
 
  public:
-  Handle(Geom_Surface)& Val() { return m_surface; }
-  const Handle(Geom_Surface)& Val() const { return m_surface; }
+  Handle(Geom_Surface) & Val() { return m_surface; }
+  const Handle(Geom_Surface) & Val() const { return m_surface; }
 
  private:
   Handle(Geom_Surface) m_surface;

@@ -31,8 +31,8 @@ HRESULT TopoDS_ShapeOI::QueryInterface(REFIID iid, void** out) {
       QiPart<&TopoDS_ShapeOI::m_xObject_TW>(IID_IObject_TW),
       QiSelf(),
       // The face-properties view of a face joins here.
-      QiDelegate(&AskOwner),
-      QiDelegate(&AskOuter),
+      QiDelegateTo<&TopoDS_ShapeOI::m_owner>(IID_IObject_QV),
+      QiDelegateTo<&TopoDS_ShapeOI::m_outer>(),
   };
   return table.Query(this, iid, out);
 }
@@ -48,15 +48,6 @@ HRESULT TopoDS_ShapeOI::TypedView(TopoDS_ShapeOI* self, REFIID iid, void** out) 
 
 HRESULT TopoDS_ShapeOI::ExplorerView(TopoDS_ShapeOI* self, REFIID iid, void** out) {
   return HandOut(new TopExp_ExplorerOI(&self->m_shape, self), iid, out);
-}
-
-HRESULT TopoDS_ShapeOI::AskOwner(TopoDS_ShapeOI* self, REFIID iid, void** out) {
-  if (!self->m_owner || iid != IID_IObject_QV) return E_NOINTERFACE;
-  return self->m_owner->QueryInterface(iid, out);
-}
-
-HRESULT TopoDS_ShapeOI::AskOuter(TopoDS_ShapeOI* self, REFIID iid, void** out) {
-  return self->m_outer ? self->m_outer->QueryInterface(iid, out) : E_NOINTERFACE;
 }
 
 }  // namespace QV

@@ -50,8 +50,6 @@ class QV_API TopoDS_ShapeOI : public WrapperObj {
   template <TopAbs_ShapeEnum Kind>
   static HRESULT TypedView(TopoDS_ShapeOI* self, REFIID iid, void** out);
   static HRESULT ExplorerView(TopoDS_ShapeOI* self, REFIID iid, void** out);
-  static HRESULT AskOwner(TopoDS_ShapeOI* self, REFIID iid, void** out);
-  static HRESULT AskOuter(TopoDS_ShapeOI* self, REFIID iid, void** out);
 
   IRV_TopoDS_ShapeStubs<TopoDS_ShapeOI> m_xRV_TopoDS_Shape{this};
   IObject_TWStubs<TopoDS_ShapeOI> m_xObject_TW{this};

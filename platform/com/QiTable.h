@@ -1,7 +1,8 @@
 #pragma once
 // The ordered QueryInterface table. Each class lists its entries in the order its contract gives;
 // earlier matches win. A null out-pointer answers DISP_E_PARAMNOTOPTIONAL before anything else,
-// and an identifier that no entry answers gives a null out-pointer and E_NOINTERFACE.
+// and an identifier that no entry answers gives a null out-pointer and E_NOINTERFACE (QiOptions
+// changes either for the classes that answer otherwise).
 //
 //   HRESULT FooOI::QueryInterface(REFIID iid, void** out) {
 //     static const QiTable<FooOI> table{
@@ -9,6 +10,7 @@
 //         QiPart<&FooOI::m_xFoo_QV>(IID_IUnknown),
 //         QiSelf(),                                   // the implementation pointer (host/basis/RefObj.h)
 //         QiTearOff(IID_IBar, &FooOI::BarView),        // a new object's own answer
+//         QiDelegateTo<&FooOI::m_owner>(),             // what the member holds, when it holds one
 //         QiBaseClass<GeometricObjectOI>().When(&FooOI::IsHeld),  // guarded: only while IsHeld(this)
 //     };
 //     return table.Query(this, iid, out);
@@ -85,6 +87,22 @@ struct PartMaker {
   }
 };
 
+template <auto M>
+struct HolderMaker {
+  const GUID* iid;
+  using Class = typename Member<decltype(M)>::Class;
+  template <class Outer>
+  static HRESULT Ask(Outer* o, REFIID iid, void** out) {
+    const auto& held = static_cast<Class*>(o)->*M;
+    return held ? held->QueryInterface(iid, out) : E_NOINTERFACE;
+  }
+  template <class Outer>
+  constexpr QiEntry<Outer> Make() const {
+    static_assert(std::is_base_of<Class, Outer>::value, "the holder is not a member of this class");
+    return {iid, QiKind::Delegate, nullptr, nullptr, &Ask<Outer>};
+  }
+};
+
 template <class Base>
 struct BaseMaker {
   template <class Outer>
@@ -132,9 +150,22 @@ constexpr QiEntry<Outer> QiDelegate(HRESULT (*call)(Outer*, REFIID, void**)) {
   return {nullptr, QiKind::Delegate, nullptr, nullptr, call};
 }
 
+// The object that member `M` (a pointer or a counted holder) holds, asked for any identifier (or
+// only for `iid`); nothing while the member holds nothing. A success is final.
+template <auto M>
+constexpr qi_detail::Deferred<qi_detail::HolderMaker<M>> QiDelegateTo() {
+  return {{nullptr}};
+}
+template <auto M>
+constexpr qi_detail::Deferred<qi_detail::HolderMaker<M>> QiDelegateTo(const GUID& iid) {
+  return {{&iid}};
+}
+
 struct QiOptions {
   // Some classes leave the out-pointer unwritten when nothing answers.
   bool leaveOutOnFailure = false;
+  // The answer to a null out-pointer; a few classes answer S_OK.
+  HRESULT nullOut = DISP_E_PARAMNOTOPTIONAL;
 };
 
 template <class Outer>
@@ -144,7 +175,7 @@ class QiTable {
       : m_entries(entries), m_options(options) {}
 
   HRESULT Query(Outer* self, REFIID iid, void** out) const {
-    if (!out) return DISP_E_PARAMNOTOPTIONAL;
+    if (!out) return m_options.nullOut;
     for (const QiEntry<Outer>& e : m_entries) {
       if (e.iid && *e.iid != iid) continue;
       if (e.guard && !e.guard(self)) continue;

@@ -223,11 +223,13 @@ void CollectionsAdaptor::Mat_to_TColStd_Array2OfReal(const Mat& m, NCollection_A
     for (int j = 0; j < cols; ++j) out.SetValue(i + 1, j + 1, m.GetElem(i, j));
 }
 
+// Read from the array's own lower bounds: the array mirror makes grids with any bounds, and
+// sizing by the upper bounds and reading from 1 would give such a grid a wrong matrix or raise.
 void CollectionsAdaptor::TColStd_Array2OfReal_to_Mat(Mat& m, const NCollection_Array2<double>& a) {
-  const int rows = a.UpperRow(), cols = a.UpperCol();
+  const int rows = a.NbRows(), cols = a.NbColumns();
   m.Resize(rows, cols);
   for (int i = 0; i < rows; ++i)
-    for (int j = 0; j < cols; ++j) m.Set(i, j, a.Value(i + 1, j + 1));
+    for (int j = 0; j < cols; ++j) m.Set(i, j, a.Value(a.LowerRow() + i, a.LowerCol() + j));
 }
 
 // ---- Host interfaces to OCCT -----------------------------------------------------------------

@@ -91,7 +91,8 @@ class QV_API CollectionsAdaptor {
   static void EmbedTColgp_Array1OfPnt2d(const NCollection_Array1<gp_Pnt2d>& a, NCollection_Array1<gp_Pnt>& out);
   // Array element (i + 1, j + 1) = matrix element (i, j) for every row and column of the matrix.
   static void Mat_to_TColStd_Array2OfReal(const Mat& m, NCollection_Array2<double>& out);
-  // The matrix resized to (UpperRow, UpperCol), then element (i, j) = array element (i + 1, j + 1).
+  // The matrix resized to the array's rows by columns, then element (i, j) = array element
+  // (LowerRow + i, LowerCol + j): (i + 1, j + 1) for an array from 1.
   static void TColStd_Array2OfReal_to_Mat(Mat& m, const NCollection_Array2<double>& a);
 
   // ---- Host interfaces to OCCT (new arrays (1, n)) -------------------------------------------

@@ -21,7 +21,7 @@ inline Range LimitedForSampling(Range r) {
 
 // Empty for a null curve.
 template <class Curve>
-Range SamplingRange(const opencascade::handle<Curve>& curve) {
+Range SamplingRange(const Handle(Curve) & curve) {
   if (curve.IsNull()) return Range();
   return LimitedForSampling(Range(curve->FirstParameter(), curve->LastParameter()));
 }

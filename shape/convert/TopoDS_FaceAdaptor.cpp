@@ -640,15 +640,16 @@ gp_Pnt2d TopoDS_FaceAdaptor::GetPointUV(const TopoDS_Face& face, const gp_Pnt& p
   return analysis.ValueOfUV(p, 0.01);
 }
 
+// On the stored p-curve, taken as BRepGProp_Face takes it (the face forward, the edge as it lies in
+// the face): BRepGProp_Face reverses that curve for a reversed edge, into a parameter of its own, and
+// the edge parameter t would land elsewhere on the face.
 gp_Pnt2d TopoDS_FaceAdaptor::GetEdgeUV(const TopoDS_Face& face, const TopoDS_Edge& edge, double t) {
   if (face.IsNull() || edge.IsNull()) return gp_Pnt2d(kNoUV, kNoUV);
-  BRepGProp_Face gf;
-  gf.Load(face);
-  if (!gf.Load(edge)) return gp_Pnt2d(kNoUV, kNoUV);
-  gp_Pnt2d p;
-  gp_Vec2d d1;
-  gf.D12d(t, p, d1);
-  return p;
+  double first = 0.0, last = 0.0;
+  const Handle(Geom2d_Curve) pcurve =
+      BRep_Tool::CurveOnSurface(edge, TopoDS::Face(face.Oriented(TopAbs_FORWARD)), first, last);
+  if (pcurve.IsNull()) return gp_Pnt2d(kNoUV, kNoUV);
+  return pcurve->Value(t);
 }
 
 gp_Pnt2d TopoDS_FaceAdaptor::GetVertexUV(const TopoDS_Face& face, const TopoDS_Vertex& vertex) {

@@ -154,8 +154,8 @@ class QV_API TopoDS_FaceAdaptor {
   static void GetFaceNormal(const TopoDS_Face& face, const double uv[2], gp_Vec& n);
   // The UV of a 3D point on the face's surface (precision 0.01).
   static gp_Pnt2d GetPointUV(const TopoDS_Face& face, const gp_Pnt& p);
-  // The value at t of the edge's p-curve on the face, taken in the edge's direction (a REVERSED
-  // edge reads the reversed curve); (-1e307, -1e307) when the edge has no p-curve there.
+  // The value at the edge parameter t of the edge's p-curve on the face: the UV of the edge's point
+  // at t, whichever way the edge lies; (-1e307, -1e307) when the edge has no p-curve there.
   static gp_Pnt2d GetEdgeUV(const TopoDS_Face& face, const TopoDS_Edge& edge, double t);
   // The UV of the vertex's point projected onto the face's surface; (-1e307, -1e307) for a null
   // face or vertex, a face without surface or a failed projection.

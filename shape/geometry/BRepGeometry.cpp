@@ -89,7 +89,6 @@ BRepGeometry::BRepGeometry(const BRepGeometry& other) : Geometry(other) {
 
 BRepGeometry& BRepGeometry::operator=(const BRepGeometry& other) {
   if (&other == this) return *this;
-  if (other.m_root) other.m_root->AddRef();
   ReplaceRoot(other.m_root);
   m_labelIndex = other.m_labelIndex;
   m_tag = other.m_tag;
@@ -106,13 +105,11 @@ BRepGeometry::~BRepGeometry() {
   delete m_pending;
 }
 
-void BRepGeometry::ReplaceRoot(ShapeQv* node) {
-  ShapeQv* old = m_root;
-  m_root = node;
+void BRepGeometry::ReplaceRoot(RefPtr<ShapeQv> node) {
+  RefPtr<ShapeQv> old = std::exchange(m_root, std::move(node));
   // The cached box and the initialised flag belonged to the old root; attaching without a stamp
   // must not leave them standing.
-  if (node != old) Reset();
-  if (old) old->Release();
+  if (m_root.Get() != old.Get()) Reset();
 }
 
 // ---- Geometry ----------------------------------------------------------------------------------
@@ -124,7 +121,7 @@ bool BRepGeometry::IsSame(const Geometry* other, double tol) const {
 }
 
 PointVsSurfaceLocation_QV BRepGeometry::GetPointLocation(const SMat& point, double tol) {
-  if (auto* solid = dynamic_cast<SolidQv*>(m_root)) return solid->GetPointLocation(point, tol);
+  if (auto* solid = dynamic_cast<SolidQv*>(m_root.Get())) return solid->GetPointLocation(point, tol);
   return PointVsSurfaceLocation_QV(0);
 }
 
@@ -250,8 +247,7 @@ bool BRepGeometry::Copy(Geometry* source, bool share, Dictionary* params) {
     if (!brep) return true;
     if (!share) {
       CopyOcc(brep);
-    } else if (brep->m_root != m_root) {
-      if (brep->m_root) brep->m_root->AddRef();
+    } else if (brep->m_root.Get() != m_root.Get()) {
       ReplaceRoot(brep->m_root);
     }
   } else if (type == "PointArray") {
@@ -347,7 +343,7 @@ const TopoDS_Shape& BRepGeometry::TDS() const {
 void BRepGeometry::AttachShape(const TopoDS_Shape& shape) { AttachShapeEnt(shape, nullptr); }
 
 void BRepGeometry::AttachShapeEnt(const TopoDS_Shape& shape, Entity* entity) {
-  ReplaceRoot(ShapeQv::Create(shape, nullptr, nullptr));
+  ReplaceRoot(RefPtr<ShapeQv>::Attach(ShapeQv::Create(shape, nullptr, nullptr)));
   if (m_root && GetOwner()) m_root->AttachEntity(GetOwner());
 
   MaterialBase* material = nullptr;
@@ -363,7 +359,7 @@ void BRepGeometry::AttachShapeEnt(const TopoDS_Shape& shape, Entity* entity) {
   if (m_root) {
     for (const auto& [path, entry] : *pending) {
       if (!entry.IsResolved()) continue;  // an id the host never resolved names no appearance
-      ShapeQv* target = m_root->GetType() == ShapeType_Face ? m_root : m_root->GetSubShape(path);
+      ShapeQv* target = m_root->GetType() == ShapeType_Face ? m_root.Get() : m_root->GetSubShape(path);
       if (!target) continue;
       target->AttachAppearance(entry.appearance);
       if (material && target->GetType() == ShapeType_Face &&
@@ -375,15 +371,14 @@ void BRepGeometry::AttachShapeEnt(const TopoDS_Shape& shape, Entity* entity) {
   SetModifiedNow();
 }
 
-void BRepGeometry::AttachShapeEx(const TopoDS_Shape& shape) { ReplaceRoot(ShapeQv::Create(shape, nullptr, nullptr)); }
-
-void BRepGeometry::AttachShape(ShapeQv* node) {
-  if (node) node->AddRef();
-  ReplaceRoot(node);
+void BRepGeometry::AttachShapeEx(const TopoDS_Shape& shape) {
+  ReplaceRoot(RefPtr<ShapeQv>::Attach(ShapeQv::Create(shape, nullptr, nullptr)));
 }
 
+void BRepGeometry::AttachShape(ShapeQv* node) { ReplaceRoot(RefPtr<ShapeQv>(node)); }
+
 void BRepGeometry::AttachShape(TopoDS_ShapeOI* wrapper) {
-  if (wrapper) ReplaceRoot(ShapeQv::Create(wrapper->Val(), nullptr, nullptr));
+  if (wrapper) ReplaceRoot(RefPtr<ShapeQv>::Attach(ShapeQv::Create(wrapper->Val(), nullptr, nullptr)));
 }
 
 void BRepGeometry::Clear() { ReplaceRoot(nullptr); }
@@ -396,7 +391,7 @@ void BRepGeometry::DetachShape() {
 
 void BRepGeometry::CreateOccShape(ShapeType_QV type) {
   if (m_root) Clear();
-  ReplaceRoot(ShapeQv::CreateShape(type));
+  ReplaceRoot(RefPtr<ShapeQv>::Attach(ShapeQv::CreateShape(type)));
   if (m_root && GetOwner()) m_root->AttachEntity(GetOwner());
 }
 
@@ -404,7 +399,7 @@ void BRepGeometry::CopyOcc(BRepGeometry* source) {
   if (!source || source == this || !source->m_root) return;
   Geometry::Copy(source, false, nullptr);
   Clear();
-  ReplaceRoot(ShapeQv::Create(ShapeAdaptor::Clone(source->TDS()), nullptr, nullptr));
+  ReplaceRoot(RefPtr<ShapeQv>::Attach(ShapeQv::Create(ShapeAdaptor::Clone(source->TDS()), nullptr, nullptr)));
 }
 
 void BRepGeometry::CopyTo(Geometry* target) {
@@ -418,7 +413,7 @@ void BRepGeometry::CopyTo(Geometry* target) {
 
 bool BRepGeometry::IsSameGeometricaly(const BRepGeometry* other) const {
   if (!other || !m_root || !other->m_root) return false;
-  return m_root->IsSameGeometricaly(other->m_root, 1e-6);
+  return m_root->IsSameGeometricaly(other->m_root.Get(), 1e-6);
 }
 
 void BRepGeometry::ResetShapeLocation() {

@@ -115,8 +115,8 @@ class QV_API BRepGeometry : public Geometry {
   bool Is(const char* keyword, Dictionary* params) override;
 
   // ---- Root and shape ------------------------------------------------------------------------
-  ShapeQv* GetShapeQv() const { return m_root; }
-  bool IsNull() const { return m_root == nullptr; }
+  ShapeQv* GetShapeQv() const { return m_root.Get(); }
+  bool IsNull() const { return !m_root; }
   // The root's type; 9 without root.
   ShapeType_QV GetShapeType() const;
   // 0 for null, else the host section type of the entity's geometry.
@@ -196,9 +196,9 @@ class QV_API BRepGeometry : public Geometry {
 
   // Runs by every constructor: type name "BRep", label index -1, no tag, document or pending map.
   void Construct();
-  // The root becomes `node`, whose reference the geometry takes over; the previous one is given
-  // back. A new root clears the box cache and the initialised flag.
-  void ReplaceRoot(ShapeQv* node);
+  // The root becomes `node`; the previous one is given back. A new root clears the box cache and
+  // the initialised flag.
+  void ReplaceRoot(RefPtr<ShapeQv> node);
   // A new mesh geometry whose mesh the shape is meshed into directly (the fallback of "Mesh").
   MeshGeometry* MeshDirectly();
 
@@ -213,7 +213,7 @@ class QV_API BRepGeometry : public Geometry {
 
   XRV_Standard_Object m_xRV_Standard_Object{this};
   XBRepGeometry_QV m_xBRepGeometry_QV{this};
-  ShapeQv* m_root = nullptr;
+  RefPtr<ShapeQv> m_root;
   int32_t m_labelIndex = -1;
   TCollection_AsciiString m_tag;
   DocumentAdaptorRV* m_document = nullptr;

@@ -101,8 +101,7 @@ bool BRepGeometry::Execute(const char* command, Dictionary* d) {
     // The interface is asked for the node interface first: an object of another kind is no node.
     IUnknown* arg = d ? d->GetInterface("IBRepShape_QV") : nullptr;
     IBRepShape_QV* shape = nullptr;
-    if (!arg || arg->QueryInterface(IID_IBRepShape_QV, reinterpret_cast<void**>(&shape)) != S_OK || !shape)
-      return false;
+    if (!arg || QueryAs(arg, IID_IBRepShape_QV, &shape) != S_OK || !shape) return false;
     const ComPtr<IBRepShape_QV> held = ComPtr<IBRepShape_QV>::Attach(shape);
     ShapeQv* node = ShapeQv::GetInverse(shape);
     if (node) AttachShape(node);
@@ -182,7 +181,8 @@ bool BRepGeometry::Intersection(Dictionary* d) {
   if (tol > 1e306) tol = 0.05;
   Ray local = *ray;
   frame->ToLocal(local);
-  const bool hit = ShapeRayIntersector(m_root).IntersectShapeWithRay(local, tol, PointerOf<CPtrList>(d, "listInfos"));
+  const bool hit =
+      ShapeRayIntersector(m_root.Get()).IntersectShapeWithRay(local, tol, PointerOf<CPtrList>(d, "listInfos"));
   d->SetBool("HaveIntersection", hit);
   return true;
 }
@@ -234,7 +234,7 @@ bool BRepGeometry::AddNaturalWires(Dictionary* d) {
 }
 
 bool BRepGeometry::CreateDefaultAppearenceCommand(Dictionary* d) {
-  auto* compound = dynamic_cast<CompoundQv*>(m_root);
+  auto* compound = dynamic_cast<CompoundQv*>(m_root.Get());
   auto* entity = PointerOf<Entity>(d, "Entity");
   if (!compound || !entity) return true;
   for (int dim = 0; dim < 3; ++dim)

@@ -42,7 +42,7 @@ HRESULT ShapeView(BRepGeometry* g, REFIID iid, void** out) {
   if (Entity* entity = g->GetOwner()) {
     wrapper->AssignValue(ShapeAdaptor::ToGlobal(entity->GetFrame(), g->TDS()));
     IUnknown* outer = nullptr;
-    if (entity->QueryInterface(IID_IEntity, reinterpret_cast<void**>(&outer)) == S_OK) {
+    if (QueryAs(entity, IID_IEntity, &outer) == S_OK) {
       wrapper->SetOuter(outer);  // the wrapper's own reference
       outer->Release();
     }
@@ -51,8 +51,6 @@ HRESULT ShapeView(BRepGeometry* g, REFIID iid, void** out) {
   }
   return HandOut(wrapper, iid, out);
 }
-
-HRESULT AskRoot(BRepGeometry* g, REFIID iid, void** out) { return g->GetShapeQv()->QueryInterface(iid, out); }
 
 // An edge root's 3D curve (with the edge's location); nothing for another root or an edge
 // without curve.
@@ -85,7 +83,7 @@ HRESULT BRepGeometry::QueryInterface(REFIID iid, void** out) {
       QiTearOff(IID_IGeometricObject_QV, &GeometricView).When(&HasRoot),
       QiPart<&BRepGeometry::m_xRV_Standard_Object>(IID_IRV_Standard_Object).When(&HasRoot),
       QiTearOff(IID_IRV_TopoDS_Shape, &ShapeView).When(&HasRoot),
-      QiDelegate(&AskRoot).When(&HasRoot),
+      QiDelegateTo<&BRepGeometry::m_root>(),
       QiTearOff(IID_IRV_Geom_Curve, &CurveView).When(&HasRoot),
       QiTearOff(IID_IRV_TopExp_Explorer, &ExplorerView).When(&HasRoot),
       QiBaseClass<Geometry>(),
@@ -105,7 +103,7 @@ HRESULT BRepGeometry::XBRepGeometry_QV::GetShape(IBRepShape_QV** out) {
   *out = nullptr;
   BRepGeometry* g = m_outer;
   if (!g->m_root) g->InitFromTags();
-  if (g->m_root) return g->m_root->QueryInterface(IID_IBRepShape_QV, reinterpret_cast<void**>(out));
+  if (g->m_root) return QueryAs(g->m_root.Get(), IID_IBRepShape_QV, out);
   theState.PushError(
       "Geometry has no shape. Use IBRepGeometry_QV.SetShape(), CreateShape() or other ways to create a valid "
       "geometry",
@@ -131,7 +129,7 @@ HRESULT BRepGeometry::XBRepGeometry_QV::CreateShape(int type, IBRepShape_QV** ou
   g->Clear();
   g->CreateOccShape(ShapeType_QV(type));
   if (!g->m_root) return E_UNEXPECTED;
-  return g->m_root->QueryInterface(IID_IBRepShape_QV, reinterpret_cast<void**>(out));
+  return QueryAs(g->m_root.Get(), IID_IBRepShape_QV, out);
 }
 
 HRESULT BRepGeometry::XBRepGeometry_QV::Clear() {

@@ -14,6 +14,7 @@
 #include "host/linalg/SMat.h"
 #include "interfaces/ICurve_QV.h"
 #include "objects/geometry/Geom_CurveOI.h"
+#include "platform/com/QiTable.h"
 #include "shape/convert/CurveAdaptor.h"
 #include "shape/convert/MatrOCCAdaptor.h"
 #include "shape/mesh/BRepSampler.h"
@@ -29,14 +30,18 @@ constexpr double kUnboundedLength = 1e10;
 }  // namespace
 
 HRESULT CurveOcc::QueryInterface(REFIID iid, void** out) {
-  if (!out) return DISP_E_PARAMNOTOPTIONAL;
-  if (iid == IID_ICurve_QV || iid == IID_IUnknown) {
-    Geom_CurveOI* wrapper = NewWrapper<Geom_CurveOI>();
-    if (wrapper) wrapper->Val() = m_curve;
-    return HandOutWrapper(wrapper, iid, out);
-  }
-  *out = nullptr;
-  return E_NOINTERFACE;
+  static const QiTable<CurveOcc> table{
+      QiTearOff(IID_ICurve_QV, &CurveView),
+      QiTearOff(IID_IUnknown, &CurveView),
+  };
+  return table.Query(this, iid, out);
+}
+
+// A new curve object on the shared curve, each time it is asked for.
+HRESULT CurveOcc::CurveView(CurveOcc* self, REFIID iid, void** out) {
+  Geom_CurveOI* wrapper = NewWrapper<Geom_CurveOI>();
+  if (wrapper) wrapper->Val() = self->m_curve;
+  return HandOutWrapper(wrapper, iid, out);
 }
 
 bool CurveOcc::Execute(const char* command, Dictionary& dict) {
@@ -51,8 +56,7 @@ bool CurveOcc::Execute(const char* command, Dictionary& dict) {
   } else if (auto* box = static_cast<Box*>(dict.GetPointer("m_vvLocal"))) {
     if (!box->IsEmpty()) range = CurveAdaptor::GetSamplingRangeInfiniteCurve(m_curve, *box, 2.5);
   }
-  // An empty interval has nothing to sample; its bounds (+-1e307) are no parameters of the curve.
-  if (!range.IsEmpty()) BRepSampler::GetCurveSampling(m_curve, range.lower, range.upper, deviation, length, sampling);
+  BRepSampler::GetCurveSampling(m_curve, range.lower, range.upper, deviation, length, sampling);
   return true;
 }
 

@@ -54,6 +54,8 @@ class QV_API CurveOcc : public Curve {
   const Handle(Geom_Curve) & GetCurve() const { return m_curve; }
 
  private:
+  static HRESULT CurveView(CurveOcc* self, REFIID iid, void** out);
+
   Handle(Geom_Curve) m_curve;
 };
 

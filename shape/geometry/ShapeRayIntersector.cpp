@@ -1,11 +1,14 @@
 #include "shape/geometry/ShapeRayIntersector.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <gp_Lin.hxx>
 
+#include "host/basis/Range.h"
 #include "host/linalg/Ray.h"
 #include "host/meshcore/SimplIntersInfoEx.h"
 #include "platform/mfc/core/CPtrList.h"
@@ -39,6 +42,22 @@ bool AppendNearest(const std::vector<Node*>& candidates, Hit hit, CPtrList* list
   return true;
 }
 
+// The edge's curve over the edge's range: the extrema of the whole curve (a line without end, the
+// whole circle of an arc) would meet the ray where there is no edge.
+Handle(Geom_Curve) EdgePart(const EdgeQv& edge) {
+  const Handle(Geom_Curve) curve = edge.GetCurve();
+  if (curve.IsNull()) return curve;
+  const Range range = edge.GetRange();
+  if (range.IsUnlimited() || range.IsEmpty()) return curve;
+  double first = range.lower, last = range.upper;
+  if (!curve->IsPeriodic()) {
+    first = std::max(first, curve->FirstParameter());
+    last = std::min(last, curve->LastParameter());
+  }
+  if (!(last > first)) return curve;
+  return new Geom_TrimmedCurve(curve, first, last);
+}
+
 }  // namespace
 
 bool ShapeRayIntersector::IntersectShapeWithRay(const Ray& ray, double tol, CPtrList* list) {
@@ -67,7 +86,7 @@ double ShapeRayIntersector::IntersectEdgeWithRay(EdgeQv* edge, const Ray& ray, d
   gp_Lin lin;
   MatrOCCAdaptor::RayToOc(ray, lin);
   const Handle(Geom_Curve) line = new Geom_Line(lin);
-  const Handle(Geom_Curve) curve = edge->GetCurve();
+  const Handle(Geom_Curve) curve = EdgePart(*edge);
   std::vector<std::pair<double, double>> pairs;
   const double d = CurveAdaptor::Dist(line, curve, &pairs);
   if (d > tol || pairs.empty()) return kNoHit;

@@ -22,8 +22,9 @@ class QV_API ShapeRayIntersector {
   bool IntersectShapeWithRay(const Ray& ray, double tol, CPtrList* list);
   // The same over the node's edges.
   bool IntersectEdgesWithRay(const Ray& ray, double tol, CPtrList* list);
-  // The ray parameter at which the ray passes the edge within tol (at the pair of parameters of
-  // their nearest approach), filling the record when one is given; 1e307 when it does not.
+  // The ray parameter at which the ray passes the edge (its curve over its range) within tol, at
+  // the pair of parameters of their nearest approach, filling the record when one is given; 1e307
+  // when it does not.
   static double IntersectEdgeWithRay(EdgeQv* edge, const Ray& ray, double tol, SimplIntersInfoEx* record);
 
  private:

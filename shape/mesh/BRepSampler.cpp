@@ -113,6 +113,9 @@ bool BRepSampler::GetCurveSampling(const Handle(Geom_Curve) & curve, double firs
   // The deviation is checked as for an edge: a deviation of 0 would ask for endless points.
   if (!sampling || curve.IsNull() || !(deviation > kLeastDeviation)) return false;
   LinkedStrip& strip = *sampling->AddLinkedStrip();
+  // A range whose first parameter lies beyond its last is empty (the bounds of an empty host range
+  // are +-1e307): nothing to sample, where a line would be given points at those bounds.
+  if (first > last) return false;
   return FillStrip(strip, curve, first, last, deviation, [&] { return size; });
 }
 

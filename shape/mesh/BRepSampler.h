@@ -44,7 +44,8 @@ class QV_API BRepSampler : public CurveSampler {
   // a null sampling or a deviation not above 1e-10; false with the strip left empty for an edge
   // without 3D curve, a curve of a parameter interval below 1e-8 or a size not above 1e-8.
   static bool GetEdgeSampling(const TopoDS_Edge& edge, double deviation, CurveSampling* sampling);
-  // The same for a curve over [first, last] whose size the caller gives.
+  // The same for a curve over [first, last] whose size the caller gives; an empty range (first
+  // beyond last) leaves its strip empty and answers false.
   static bool GetCurveSampling(const Handle(Geom_Curve) & curve, double first, double last, double deviation,
                                double size, CurveSampling* sampling);
 };

@@ -30,6 +30,7 @@
 #include "host/planar/Range2D.h"
 #include "host/planar/StyleBase.h"
 #include "host/tessel/Triangulation.h"
+#include "platform/com/QiTable.h"
 #include "shape/convert/SurfaceAdaptor.h"
 #include "shape/convert/TopoDS_EdgeAdaptor.h"
 #include "shape/geometry/BRepGeometry.h"
@@ -143,10 +144,10 @@ OccTriangulator::OccTriangulator() { SetResolution(kResolution); }
 OccTriangulator::OccTriangulator(Geometry* geometry) : OccTriangulator() { AttachGeometry(geometry); }
 
 HRESULT OccTriangulator::QueryInterface(REFIID iid, void** out) {
-  if (!out) return DISP_E_PARAMNOTOPTIONAL;
-  if (SurfaceTriangulator::QueryInterface(iid, out) == S_OK) return S_OK;
-  *out = nullptr;
-  return E_NOINTERFACE;
+  static const QiTable<OccTriangulator> table{
+      QiBaseClass<SurfaceTriangulator>(),
+  };
+  return table.Query(this, iid, out);
 }
 
 BRepGeometry* OccTriangulator::EntityGeometry(Entity* entity) const {

@@ -7,6 +7,7 @@
 
 #include "interfaces/IBRepCompositeSolid_QV.h"
 #include "shape/convert/ShapeAdaptor.h"
+#include "shape/nodes/ChildReplacements.h"
 #include "shape/nodes/FaceQv.h"
 #include "shape/nodes/NodeLists.h"
 #include "shape/nodes/ShellQv.h"
@@ -118,6 +119,7 @@ bool CompositeSolidQv::IsValid() const {
 }
 
 void CompositeSolidQv::ListSubShapes(ShapeType_QV type, std::vector<ShapeQv*>& out) {
+  const UniqueListing listing(out);
   if (type < ShapeType_CompSolid) return;
   if (type == ShapeType_CompSolid || type == ShapeType_All) AddUnique(out, this);
   if (type == ShapeType_CompSolid) return;
@@ -138,15 +140,20 @@ void CompositeSolidQv::Copy(const TopoDS_Shape& shape, ShapeQv*) {
   const TopoDS_Shape source = shape;  // may be the node's own shape, dropped below
   Clear();
   DetachShape();
+  // A solid whose face was rebuilt while it was made holds a new OCCT solid: it takes the old
+  // one's place.
+  ChildReplacements rebuilt;
   for (TopExp_Explorer ex(source, TopAbs_SOLID); ex.More(); ex.Next()) {
     ShapeQv* node = Create(ex.Current(), this, this);
     // The creation reference goes to the list.
-    if (auto* solid = dynamic_cast<SolidQv*>(node))
+    if (auto* solid = dynamic_cast<SolidQv*>(node)) {
       m_solids.push_back(solid);
-    else if (node)
+      rebuilt.Note(ex.Current(), *solid);
+    } else if (node) {
       node->Release();
+    }
   }
-  SetShape(source);
+  SetShape(rebuilt.Apply(source));
 }
 
 void CompositeSolidQv::CopyAttributes(const TopoDS_Shape& shape) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include <BRepTools_ReShape.hxx>
 #include <ShapeExtend_Explorer.hxx>
 #include <TopTools_HSequenceOfShape.hxx>
 #include <TopoDS.hxx>
@@ -14,6 +13,7 @@
 #include "host/model/Entity.h"
 #include "interfaces/IBRepCompound_QV.h"
 #include "shape/convert/ShapeAdaptor.h"
+#include "shape/nodes/ChildReplacements.h"
 #include "shape/nodes/CompositeSolidQv.h"
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
@@ -176,6 +176,7 @@ bool CompoundQv::IsValid() const {
 }
 
 void CompoundQv::ListSubShapes(ShapeType_QV type, std::vector<ShapeQv*>& out) {
+  const UniqueListing listing(out);
   if (type == ShapeType_Compound || type == ShapeType_All) AddUnique(out, this);
   if (type == ShapeType_Compound) return;
   for (ShapeQv* c : m_children) c->ListSubShapes(type, out);
@@ -191,11 +192,9 @@ ShapeQv::EInitResult CompoundQv::Init(ShapeQv* parent) {
     const TopoDS_Shape before = child->Shape();
     if (child->Init(this) != InitShapeRebuilt || child->GetType() != ShapeType_Face) continue;
     // The face rebuilt its OCCT face (seam edges): the compound takes the new face in its place.
-    BRepTools_ReShape reshape;
-    reshape.Replace(before, child->Shape());
-    const TopoDS_Shape own = Shape();
-    reshape.Apply(own, TopAbs_SHAPE);
-    AssignShape(reshape.Value(own));
+    ChildReplacements rebuilt;
+    rebuilt.Note(before, *child);
+    AssignShape(rebuilt.Apply(Shape()));
   }
   ShapeQv::Init(parent);
   return InitDone;
@@ -206,10 +205,10 @@ void CompoundQv::Copy(const TopoDS_Shape& shape, ShapeQv*) {
   Clear();
   DetachShape();
   const Handle(TopTools_HSequenceOfShape) members = Members(source);
-  // A face member without its seam edge is rebuilt with one while its node is made: the compound
-  // takes the rebuilt face in its place, as Init does, so that it holds its children's shapes.
-  BRepTools_ReShape rebuilt;
-  bool replaced = false;
+  // A face member without its seam edge is rebuilt with one while its node is made, and so is
+  // every shell, solid or composite solid member holding such a face: the compound takes the
+  // rebuilt member in its place, as Init does, so that it holds its children's shapes.
+  ChildReplacements rebuilt;
   for (int i = 1; !members.IsNull() && i <= members->Length(); ++i) {
     const TopoDS_Shape& member = members->Value(i);
     const bool solid = member.ShapeType() == TopAbs_SOLID;
@@ -217,12 +216,9 @@ void CompoundQv::Copy(const TopoDS_Shape& shape, ShapeQv*) {
     if (!child) continue;
     if (!solid && GetEntity()) child->AttachEntity(GetEntity());
     m_children.push_back(child);  // the creation reference goes to the list
-    if (child->GetType() == ShapeType_Face && child->Shape().TShape() != member.TShape()) {
-      rebuilt.Replace(member, child->Shape());
-      replaced = true;
-    }
+    rebuilt.Note(member, *child);
   }
-  SetShape(replaced ? rebuilt.Apply(source, TopAbs_SHAPE) : source);
+  SetShape(rebuilt.Apply(source));
 }
 
 void CompoundQv::CopyAttributes(const TopoDS_Shape& shape) {

@@ -70,7 +70,7 @@ class QV_API EdgeQv : public ShapeQv {
   void Clear() override;  // 27: empties both end slots (marks modified for each set slot)
 
   // ---- Statics -------------------------------------------------------------------------------
-  // Create(edge, no assembly, no parent) handed out for IBRepEdge_QV; 0x8000FFFF without node.
+  // Create(edge, no assembly, no parent) handed out for IBRepEdge_QV; E_UNEXPECTED without node.
   static HRESULT CreateEdge(const TopoDS_Edge& edge, IBRepEdge_QV** out);
   static EdgeQv* GetInverse(IBRepEdge_QV* p);
   static TopoDS_Edge& Oc(IBRepEdge_QV* p);

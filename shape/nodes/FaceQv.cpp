@@ -145,6 +145,11 @@ FaceQv& FaceQv::operator=(const FaceQv& other) {
 
 FaceQv::~FaceQv() {
   BeginDestruction();
+  // The edges may outlive the face (the shell lists them, a neighbour bounds them): none keeps it
+  // on a side.
+  for (WireQv* w : m_wires)
+    for (EdgeQv* e : w->GetEdges())
+      for (int side = e->FindFace(this); side >= 0; side = e->FindFace(this)) e->SetFace((unsigned char)side, nullptr);
   FaceQv::Clear();
 }
 

@@ -1,8 +1,9 @@
 #include "shape/nodes/SelectManagerRV.h"
 
+#include <unordered_map>
 #include <vector>
 
-#include "host/bounds/BoxOriented.h"
+#include "host/curves/BoxOriented.h"
 #include "host/linalg/Frame.h"
 #include "host/linalg/SMat.h"
 #include "host/model/Entity.h"
@@ -10,6 +11,7 @@
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
 #include "shape/nodes/ShapeQv.h"
+#include "shape/nodes/ShellQv.h"
 #include "shape/nodes/VertexQv.h"
 
 namespace QV {
@@ -67,15 +69,27 @@ void SelectManagerRV::SelectVertices(ShapeQv* root, const Frame& frame, BoxOrien
   std::vector<ShapeQv*> vertices;
   root->ListSubShapes(ShapeType_Vertex, vertices);
   const SMat& viewer = box.GetFrame().GetAxis(2);
+  // The faces around each vertex, mapped once per assembly shell: asking the shell for every
+  // vertex in turn would ask every face for every vertex.
+  std::unordered_map<const ShellQv*, ShellQv::VertexFaces> aroundVertices;
+  const std::vector<ShapeQv*> none;
   for (ShapeQv* node : vertices) {
     auto* v = dynamic_cast<VertexQv*>(node);
-    if (!v) continue;
+    if (!v || v->IsNull()) continue;
     SMat p;
     v->Get(p);
     frame.ToGlobal(p);
     if (!box.IsIn(p, true, 1e-10)) continue;
+    ShellQv* shell = v->GetAssemblyShell(false);
+    if (!shell) continue;
+    auto mapped = aroundVertices.find(shell);
+    if (mapped == aroundVertices.end()) {
+      mapped = aroundVertices.emplace(shell, ShellQv::VertexFaces()).first;
+      shell->MapVertexFaces(mapped->second);
+    }
+    const auto faces = mapped->second.find(v);
     SMat n;
-    if (!v->GetAverageNormal(n)) continue;
+    if (!v->GetAverageNormal(faces == mapped->second.end() ? none : faces->second, n)) continue;
     frame.ToGlobalVector(n);
     if (n.Prod(viewer) >= 0.01) Append(list, v);
   }

@@ -108,12 +108,11 @@ ShapeQv::ShapeQv(const ShapeQv& other)
     : ObjectQV(other),
       ModifiableBasic(other),
       m_shape(other.m_shape),
-      m_assembly(other.m_assembly),
       m_entity(other.m_entity),
       m_updated(other.m_updated, this),
       m_appearance(other.m_appearance),
       m_kind(other.m_kind) {
-  if (m_assembly == &other) m_assembly = this;
+  SetAssemblyPointer(other.m_assembly == &other ? this : other.m_assembly);
   if (m_appearance) m_appearance->AddRef();
 }
 
@@ -123,7 +122,7 @@ ShapeQv& ShapeQv::operator=(const ShapeQv& other) {
   ModifiableBasic::operator=(other);
   AssignShape(other.m_shape);
   ShapeQv* oldAssembly = m_ownsAssembly ? m_assembly : nullptr;
-  m_assembly = other.m_assembly == &other ? this : other.m_assembly;
+  SetAssemblyPointer(other.m_assembly == &other ? this : other.m_assembly);
   m_ownsAssembly = false;
   if (oldAssembly && oldAssembly != m_assembly) oldAssembly->Release();
   m_entity = other.m_entity;
@@ -138,12 +137,17 @@ ShapeQv::~ShapeQv() {
   const std::vector<NodeShapeIndex*> watchers = m_watchers;
   for (NodeShapeIndex* index : watchers) index->OnNodeDestroyed(this);
   m_watchers.clear();
-  if (m_ownsAssembly && m_assembly) {
-    ShapeQv* assembly = m_assembly;
-    m_assembly = nullptr;
-    m_ownsAssembly = false;
-    assembly->Release();
+  if (m_borrowers) {
+    for (ShapeQv* borrower : *m_borrowers) {
+      borrower->m_assembly = nullptr;
+      borrower->m_ownsAssembly = false;
+    }
+    m_borrowers.reset();
   }
+  ShapeQv* owned = m_ownsAssembly ? m_assembly : nullptr;
+  SetAssemblyPointer(nullptr);
+  m_ownsAssembly = false;
+  if (owned) owned->Release();
   if (m_appearance) {
     Appearance* appearance = m_appearance;
     m_appearance = nullptr;
@@ -367,7 +371,41 @@ ShapeQv* ShapeQv::GetShapeQv(Entity* entity) {
   return dynamic_cast<ShapeQv*>(static_cast<RefObj*>(raw));
 }
 
+namespace {
+// The innermost listing scope of this thread.
+thread_local ShapeQv::UniqueListing* t_listing = nullptr;
+}  // namespace
+
+ShapeQv::UniqueListing::UniqueListing(std::vector<ShapeQv*>& out) {
+  for (UniqueListing* s = t_listing; s; s = s->m_outer)
+    if (s->m_out == &out) return;
+  m_out = &out;
+  m_outer = t_listing;
+  t_listing = this;
+}
+
+ShapeQv::UniqueListing::~UniqueListing() {
+  if (m_out) t_listing = m_outer;
+}
+
+void ShapeQv::UniqueListing::Add(ShapeQv* node) {
+  std::vector<ShapeQv*>& v = *m_out;
+  if (m_known > v.size()) {  // taken from by other means: start again
+    m_listed.clear();
+    m_known = 0;
+  }
+  for (; m_known < v.size(); ++m_known) m_listed.insert(v[m_known]);
+  if (!m_listed.insert(node).second) return;
+  v.push_back(node);
+  m_known = v.size();
+}
+
 void ShapeQv::AddUnique(std::vector<ShapeQv*>& v, ShapeQv* node) {
+  for (UniqueListing* s = t_listing; s; s = s->m_outer) {
+    if (s->m_out != &v) continue;
+    s->Add(node);
+    return;
+  }
   if (std::find(v.begin(), v.end(), node) == v.end()) v.push_back(node);
 }
 
@@ -409,7 +447,7 @@ void ShapeQv::CopyShapeQv(const ShapeQv& other) {
   AssignShape(other.m_shape);
   if (other.m_assembly != m_assembly) {
     ShapeQv* old = m_ownsAssembly ? m_assembly : nullptr;
-    m_assembly = other.m_assembly;
+    SetAssemblyPointer(other.m_assembly);
     m_ownsAssembly = false;
     if (old) old->Release();
   }
@@ -647,7 +685,9 @@ double ShapeQv::GetDist(const SMat& point, SMat* nearest, SMat* normal) {
       double t = 0.0;
       extrema.ParOnEdgeS1(1, t);
       const TopoDS_Edge& edge = TopoDS::Edge(support);
-      if (auto* node = dynamic_cast<EdgeQv*>(FindDescendent(edge, true))) {
+      // The node of this very edge: a node of the same OCCT edge in another placement (an
+      // instance moved elsewhere) lies elsewhere, so its point and faces would be wrong.
+      if (auto* node = dynamic_cast<EdgeQv*>(FindDescendent(edge, false))) {
         if (nearest) node->GetPoint(t, *nearest);
         if (normal) {
           SMat normals[2];
@@ -691,14 +731,14 @@ bool ShapeQv::CheckAssemblyStandalone() {
   if (m_assembly) return false;
   const ShapeType_QV type = GetType();
   if (type == ShapeType_Shell && dynamic_cast<ShellQv*>(this)) {
-    m_assembly = this;
+    SetAssemblyPointer(this);
   } else {
     if (type == ShapeType_Compound || type == ShapeType_CompSolid || type == ShapeType_Solid)
-      m_assembly = new CompositeSolidQv;
+      SetAssemblyPointer(new CompositeSolidQv);
     else if (dynamic_cast<FaceQv*>(this))
-      m_assembly = NewShellOfStandaloneFace();
+      SetAssemblyPointer(NewShellOfStandaloneFace());
     else
-      m_assembly = new ShellQv;
+      SetAssemblyPointer(new ShellQv);
     m_ownsAssembly = true;
   }
   SetModifiedNow();
@@ -711,9 +751,18 @@ void ShapeQv::AtachAssembly(ShapeQv* assembly) {
   ListChildren(children);
   for (ShapeQv* child : children) child->AtachAssembly(assembly);
   ShapeQv* old = m_ownsAssembly ? m_assembly : nullptr;
-  m_assembly = assembly;
+  SetAssemblyPointer(assembly);
   m_ownsAssembly = false;
   if (old) old->Release();
+}
+
+void ShapeQv::SetAssemblyPointer(ShapeQv* assembly) {
+  if (assembly == m_assembly) return;
+  if (m_assembly && m_assembly != this && m_assembly->m_borrowers) m_assembly->m_borrowers->erase(this);
+  m_assembly = assembly;
+  if (!assembly || assembly == this) return;
+  if (!assembly->m_borrowers) assembly->m_borrowers = std::make_unique<std::unordered_set<ShapeQv*>>();
+  assembly->m_borrowers->insert(this);
 }
 
 // ---- State -------------------------------------------------------------------------------------

@@ -19,6 +19,8 @@
 // Virtual operations keep the order that every kind shares: 0 to 9 are the host's (RefObj,
 // ObjectQV), 10 to 27 the node's own; the slot number stands beside each.
 #include <cstdint>
+#include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include <TopAbs_ShapeEnum.hxx>
@@ -161,6 +163,27 @@ class QV_API ShapeQv : public ObjectQV, public ModifiableBasic {
   static void AttachShape(IBRepShape_QV* p, const TopoDS_Shape& shape);
   // Appends the node when it is not in the vector yet.
   static void AddUnique(std::vector<ShapeQv*>& v, ShapeQv* node);
+
+  // While one lives, AddUnique into its vector looks the nodes up in a set beside the vector
+  // instead of searching it, so that listing the sub-shapes of a large shape takes linear time.
+  // A scope for a vector that already has one does nothing; nodes appended to the vector by
+  // other means are taken into the set at the next AddUnique.
+  class QV_API UniqueListing {
+   public:
+    explicit UniqueListing(std::vector<ShapeQv*>& out);
+    ~UniqueListing();
+    UniqueListing(const UniqueListing&) = delete;
+    UniqueListing& operator=(const UniqueListing&) = delete;
+
+   private:
+    friend class ShapeQv;
+    void Add(ShapeQv* node);
+
+    std::vector<ShapeQv*>* m_out = nullptr;  // null when an outer scope serves the vector
+    UniqueListing* m_outer = nullptr;
+    size_t m_known = 0;  // the vector's first m_known nodes are in the set
+    std::unordered_set<ShapeQv*> m_listed;
+  };
 
   // ---- The shape -----------------------------------------------------------------------------
   const TopoDS_Shape& Shape() const { return m_shape; }
@@ -332,8 +355,14 @@ class QV_API ShapeQv : public ObjectQV, public ModifiableBasic {
   XBRepShape_QV m_xBRepShape_QV{this};
   XObject_QV m_xObject_QV{this};
   TopoDS_Shape m_shape;
+  // Points the node at an assembly (or none), keeping the assemblies' borrower sets in step.
+  void SetAssemblyPointer(ShapeQv* assembly);
+
   ShapeQv* m_assembly = nullptr;
   bool m_ownsAssembly = false;
+  // The nodes whose m_assembly is this one; they forget it when this node is destroyed (vertex
+  // nodes outlive their shell, as the counting rules keep them).
+  std::unique_ptr<std::unordered_set<ShapeQv*>> m_borrowers;
   Entity* m_entity = nullptr;
   Updatable m_updated;
   Appearance* m_appearance = nullptr;

@@ -3,12 +3,13 @@
 #include <cassert>
 #include <string>
 
-#include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_Surface.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Builder.hxx>
 #include <TopoDS_TShape.hxx>
@@ -21,6 +22,7 @@
 #include "shape/convert/ShapeAdaptor.h"
 #include "shape/convert/SurfaceNormal.h"
 #include "shape/convert/TopoDS_ShellAdaptor.h"
+#include "shape/nodes/ChildReplacements.h"
 #include "shape/nodes/CompositeSolidQv.h"
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
@@ -217,6 +219,10 @@ bool ShellQv::IsSameGeometricaly(const ShapeQv* other, double tol) const {
 }
 
 bool ShellQv::IsValid() const {
+  // The shell's faces, mapped once: a look-up per face (ShapeAdaptor::IsChild explores the whole
+  // shell) made the check quadratic in the number of faces.
+  TopTools_IndexedMapOfShape children;
+  if (!Shape().IsNull()) TopExp::MapShapes(Shape(), TopAbs_FACE, children);
   for (size_t i = 0; i < m_faces.size(); ++i) {
     const FaceQv* f = m_faces[i];
     const std::string n = std::to_string(i);
@@ -224,7 +230,9 @@ bool ShellQv::IsValid() const {
       PushError(("Null shape in face " + n).c_str());
       return false;
     }
-    if (!ShapeAdaptor::IsChild(Shape(), f->Shape())) {
+    const bool child = f->Shape().ShapeType() == TopAbs_FACE ? children.Contains(f->Shape())
+                                                             : ShapeAdaptor::IsChild(Shape(), f->Shape());
+    if (!child) {
       PushError(("Cant find shape of face " + n).c_str());
       return false;
     }
@@ -241,6 +249,7 @@ bool ShellQv::IsValid() const {
 }
 
 void ShellQv::ListSubShapes(ShapeType_QV type, std::vector<ShapeQv*>& out) {
+  const UniqueListing listing(out);
   if (type < ShapeType_Shell || type > ShapeType_All) return;
   if (type == ShapeType_Shell || type == ShapeType_All) AddUnique(out, this);
   if (type == ShapeType_Shell) return;
@@ -259,11 +268,9 @@ ShapeQv::EInitResult ShellQv::Init(ShapeQv* parent) {
     FaceQv* f = m_faces[i];
     const TopoDS_Shape before = f->Shape();
     if (f->Init(this) != InitShapeRebuilt) continue;
-    BRepTools_ReShape reshape;
-    reshape.Replace(before, f->Shape());
-    const TopoDS_Shape shell = Shape();
-    reshape.Apply(shell, TopAbs_SHAPE);
-    AssignShape(reshape.Value(shell));
+    ChildReplacements rebuilt;
+    rebuilt.Note(before, *f);
+    AssignShape(rebuilt.Apply(Shape()));
   }
   for (size_t i = 0; i < m_edges.size(); ++i) m_edges[i]->Init(nullptr);
   ShapeQv::Init(parent);
@@ -275,6 +282,9 @@ void ShellQv::Copy(const TopoDS_Shape& source, ShapeQv* parent) {
   const TopoDS_Shape shape = source;  // the source may be this node's own shape
   Clear();
   auto* composite = dynamic_cast<CompositeSolidQv*>(GetAssembly());
+  // A face node that rebuilt its OCCT face while it was made (its missing seam added) takes the
+  // old face's place in the shell, as Init does with a face rebuilt later.
+  ChildReplacements rebuilt;
   for (TopExp_Explorer ex(shape, TopAbs_FACE, TopAbs_SHAPE); ex.More(); ex.Next()) {
     const TopoDS_Face& face = TopoDS::Face(ex.Current());
     FaceQv* node = nullptr;
@@ -286,8 +296,9 @@ void ShellQv::Copy(const TopoDS_Shape& source, ShapeQv* parent) {
       node = static_cast<FaceQv*>(ShapeQv::Create(face, this, this));
     }
     m_faces.push_back(node);
+    rebuilt.Note(face, *node);
   }
-  SetShape(shape);
+  SetShape(rebuilt.Apply(shape));
 }
 
 void ShellQv::CopyAttributes(const TopoDS_Shape& source) {
@@ -508,6 +519,22 @@ void ShellQv::ReplaceVertex(VertexQv* old, VertexQv* replacement) {
     m_vertexIndex.Replace(old, replacement);
   }
   for (FaceQv* f : m_faces) f->ReplaceVertex(old, replacement);
+}
+
+void ShellQv::MapVertexFaces(VertexFaces& out) const {
+  for (FaceQv* f : m_faces) {
+    for (WireQv* w : f->GetWires()) {
+      for (EdgeQv* e : w->GetEdges()) {
+        for (unsigned char end = 0; end < 2; ++end) {
+          VertexQv* v = e->GetVertex(end);
+          if (!v) continue;
+          // A face lists itself once: its entries for a vertex all come before the next face's.
+          std::vector<ShapeQv*>& faces = out[v];
+          if (faces.empty() || faces.back() != f) faces.push_back(f);
+        }
+      }
+    }
+  }
 }
 
 void ShellQv::SwapVertices(ShellQv* other) {

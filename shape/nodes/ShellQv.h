@@ -15,6 +15,7 @@
 // erases, replaces or clears list entries does the same in the index, so that the look-ups answer
 // exactly the node a scan of the list would (the first listed node with the shape). The index
 // also answers whether a node is listed.
+#include <unordered_map>
 #include <vector>
 
 #include <TopoDS_Edge.hxx>
@@ -107,6 +108,11 @@ class QV_API ShellQv : public ShapeQv {
   void SwapVertices(ShellQv* other);
   bool ListAncestors(ShapeQv* sub, ShapeType_QV type, std::vector<ShapeQv*>& out);
   using ShapeQv::ListAncestors;
+  // For every vertex node at an end of an edge of a face's wire, the faces around it in list
+  // order: what ListAncestors(vertex, face type) lists for each, found in one pass over the faces
+  // (asking every face for every vertex costs faces x vertices).
+  using VertexFaces = std::unordered_map<const VertexQv*, std::vector<ShapeQv*>>;
+  void MapVertexFaces(VertexFaces& out) const;
 
  private:
   struct XBRepShell_QV : IBRepShell_QVStubs<ShellQv> {

@@ -14,6 +14,8 @@
 #include "interfaces/IBRepSolid_QV.h"
 #include "shape/convert/MatrOCCAdaptor.h"
 #include "shape/convert/ShapeAdaptor.h"
+#include "shape/convert/SurfaceAdaptor.h"
+#include "shape/nodes/ChildReplacements.h"
 #include "shape/nodes/NodeLists.h"
 #include "shape/nodes/ShellQv.h"
 
@@ -148,6 +150,7 @@ bool SolidQv::IsValid() const {
 }
 
 void SolidQv::ListSubShapes(ShapeType_QV type, std::vector<ShapeQv*>& out) {
+  const UniqueListing listing(out);
   if (type < ShapeType_Solid || type > ShapeType_All) return;
   if (type == ShapeType_Solid || type == ShapeType_All) AddUnique(out, this);
   if (type == ShapeType_Solid) return;
@@ -164,17 +167,23 @@ ShapeQv::EInitResult SolidQv::Init(ShapeQv* parent) {
   return InitDone;
 }
 
-void SolidQv::Copy(const TopoDS_Shape& shape, ShapeQv*) {
+void SolidQv::Copy(const TopoDS_Shape& source, ShapeQv*) {
+  const TopoDS_Shape shape = source;  // the source may be this node's own shape
   Clear();
+  // A shell whose face was rebuilt while it was made holds a new OCCT shell: it takes the old
+  // one's place in the solid.
+  ChildReplacements rebuilt;
   for (TopExp_Explorer ex(shape, TopAbs_SHELL); ex.More(); ex.Next()) {
     ShapeQv* node = Create(ex.Current(), GetAssembly(), this);
     // The creation reference goes to the list.
-    if (auto* shell = dynamic_cast<ShellQv*>(node))
+    if (auto* shell = dynamic_cast<ShellQv*>(node)) {
       m_shells.push_back(shell);
-    else if (node)
+      rebuilt.Note(ex.Current(), *shell);
+    } else if (node) {
       node->Release();
+    }
   }
-  AttachShape(shape);
+  AttachShape(rebuilt.Apply(shape));
 }
 
 void SolidQv::CopyAttributes(const TopoDS_Shape& shape) {
@@ -192,16 +201,7 @@ PointVsSurfaceLocation_QV SolidQv::GetPointLocation(const SMat& point, double to
   MatrOCCAdaptor::PointTo(point, p);
   BRepClass3d_SolidClassifier classifier(Shape());
   classifier.Perform(p, tol);
-  switch (classifier.State()) {
-    case TopAbs_IN:
-      return PointVsSurfaceLocation_Inside;
-    case TopAbs_OUT:
-      return PointVsSurfaceLocation_Outside;
-    case TopAbs_ON:
-      return PointVsSurfaceLocation_On;
-    default:
-      return PointVsSurfaceLocation_Undetermined;
-  }
+  return SurfaceAdaptor::StateToPointLocation(classifier.State());
 }
 
 bool SolidQv::GetRayProjection(Ray& ray, SMat* normal) {

@@ -91,6 +91,11 @@ bool VertexQv::GetAverageNormal(SMat& out) {
   if (!shell) return false;
   std::vector<ShapeQv*> faces;
   shell->ListAncestors(this, ShapeType_Face, faces);
+  return GetAverageNormal(faces, out);
+}
+
+bool VertexQv::GetAverageNormal(const std::vector<ShapeQv*>& faces, SMat& out) {
+  if (IsNull()) return false;
   SMat sum;
   for (ShapeQv* node : faces) {
     auto* face = dynamic_cast<FaceQv*>(node);

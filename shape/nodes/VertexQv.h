@@ -50,6 +50,8 @@ class QV_API VertexQv : public ShapeQv {
   // The normalised sum of the normals of the faces around the vertex (through the assembly
   // shell); false without shape, shell or faces, or for a zero sum.
   bool GetAverageNormal(SMat& out);
+  // The same with the faces around the vertex given (as the assembly shell lists them).
+  bool GetAverageNormal(const std::vector<ShapeQv*>& faces, SMat& out);
   // The shape as a vertex; "TopoDS::Vertex" for another kind.
   const TopoDS_Vertex& VertexOc() const;
   static const TopoDS_Vertex& Oc(IBRepVertex_QV* p);

@@ -2,6 +2,7 @@
 // curve object and its statics. Node arguments are read through their own node interfaces; the
 // polygon maker, the wire it builds and curve objects are reached through the wrapper registry.
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <Standard_Failure.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Pnt.hxx>
 
@@ -25,14 +26,15 @@ namespace QV {
 
 namespace {
 
-// The open polygon through the points in order; for two points the single edge between them.
+// The open polygon through the points in order; for two points the single edge between them. A
+// null wire when the points make no edge (they all coincide).
 TopoDS_Wire OpenPolygon(const PointArray& points) {
   BRepBuilderAPI_MakePolygon polygon;
   for (int i = 0; i < points.GetSize(); ++i) {
     const double* p = points.GetPointDataAt(i);
     polygon.Add(gp_Pnt(p[0], p[1], p[2]));
   }
-  return polygon.Wire();
+  return polygon.IsDone() ? polygon.Wire() : TopoDS_Wire();
 }
 
 }  // namespace
@@ -136,7 +138,13 @@ HRESULT WireQv::XBRepWire_QV::InitPolygon(IPointArray_QV* points, VARIANT_BOOL c
   TopoDS_Wire wire;
   if (n >= 3 && closed) {
     IRV_TopoDS_Wire* handedOut = nullptr;
-    const HRESULT hr = maker->Build(VARIANT_FALSE, &handedOut);
+    // Points that make no polygon (they all coincide) make OCCT's maker raise: no wire object.
+    HRESULT hr = E_UNEXPECTED;
+    try {
+      hr = maker->Build(VARIANT_FALSE, &handedOut);
+    } catch (const Standard_Failure&) {
+      return E_UNEXPECTED;
+    }
     const ComPtr<IRV_TopoDS_Wire> built = ComPtr<IRV_TopoDS_Wire>::Attach(handedOut);
     ComPtr<IUnknown> keepWire;
     TopoDS_WireOI* wireObject =
@@ -144,8 +152,10 @@ HRESULT WireQv::XBRepWire_QV::InitPolygon(IPointArray_QV* points, VARIANT_BOOL c
     if (!wireObject || wireObject->Val().TShape().IsNull()) return E_UNEXPECTED;
     wire = wireObject->Val();
   } else {
-    // An open polygon keeps every point in order, as the closed one does.
+    // An open polygon keeps every point in order, as the closed one does. Points that make no
+    // edge are treated as fewer than two points: nothing changes.
     wire = OpenPolygon(*array);
+    if (wire.IsNull()) return S_OK;
   }
   m_outer->Copy(wire, nullptr);
   m_outer->Init(nullptr);

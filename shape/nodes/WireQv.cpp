@@ -285,6 +285,7 @@ bool WireQv::IsValid() const {
 }
 
 void WireQv::ListSubShapes(ShapeType_QV type, std::vector<ShapeQv*>& out) {
+  const UniqueListing listing(out);
   if (type < ShapeType_Wire) return;
   if (type == ShapeType_Wire) {
     AddUnique(out, this);
@@ -660,7 +661,9 @@ EdgeQv* WireQv::CloseWire() {
   theState.ClearErrors();
   VertexQv* first = GetEndVertex(0);
   VertexQv* last = m_vertices.size() >= 2 ? GetEndVertex(1) : nullptr;
-  if (first && first == last) {
+  // A wire whose edges already close lists each vertex once: its ends are then two nodes, and an
+  // edge between them would run along the wire a second time.
+  if ((first && first == last) || IsClosed()) {
     PushBuilderError("The loop is already closed");
     return nullptr;
   }

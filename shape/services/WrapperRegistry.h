@@ -14,8 +14,6 @@
 //
 // A registered class names itself with `static constexpr char kClassName[]` and has a default
 // constructor; what the callers set afterwards is reached through inline members of its header.
-#include <type_traits>
-
 #include "host/basis/RefObj.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Export.h"
@@ -64,8 +62,7 @@ HRESULT HandOutWrapper(T* fresh, REFIID iid, void** out) {
 // The same for interface I into a pointer of I or of one of its bases.
 template <class I, class T, class Out>
 HRESULT HandOutWrapperAs(T* fresh, Out** out) {
-  static_assert(std::is_base_of<Out, I>::value, "the out-pointer must be of I or of one of its bases");
-  return HandOutWrapper(fresh, IidOf<I>(), reinterpret_cast<void**>(out));
+  return fresh ? HandOutAs<I>(fresh, out) : E_NOINTERFACE;
 }
 
 // Registers class Class (namespace QV) at load time; written once in the class's source file.

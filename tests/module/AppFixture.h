@@ -18,7 +18,7 @@
 #include "platform/win/fs/ShellFolders.h"
 #include "platform/win/fs/TempFiles.h"
 #include "platform/win/reg/Registry.h"
-#include "tests/platform/win/fs/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace QV {
 namespace test {

@@ -1,7 +1,9 @@
 #pragma once
 // The rules of the wrapper protocol that hold for every counted class, checked on one row per
-// class (tests/objects/core/WrapperProtocolTest.cpp holds the table):
+// class (tests/objects/core/WrapperProtocolTest.cpp holds the table, the node classes have theirs
+// in tests/shape/nodes/NodeProtocolTest.cpp):
 //  - a failed hand-out (null out-pointer, unknown identifier) destroys the new object;
+//  - the object starts with its RefObj part;
 //  - a new object has count 0 (1 with a creation reference), and 1 after its hand-out;
 //  - every identifier the row lists is answered, through every part, with the part the row
 //    names (one pointer per part; IUnknown is one fixed part), each answer adding one reference;
@@ -10,10 +12,14 @@
 //    counting; the implementation pointer is the object itself (or the row's payload, or not
 //    answered) without a reference; each tear-off is a new object that dies with its last release,
 //    and a new object handed out for a tear-off identifier leaves nothing behind;
+//  - identifiers that the class passes on to another object (its root, an owner) are answered
+//    through every part with one pointer that is none of the object's parts, and count on the
+//    other object, not on this one;
 //  - one Release of the handed-out reference destroys the object (a by-value object keeps living
 //    at count 0 until its creator deletes it).
 // A row states where its class departs from the rules: a null out-pointer answered otherwise, an
-// out-pointer left as it was on a refusal, the by-value mark.
+// out-pointer left as it was on a refusal, the by-value mark, IUnknown passed on or refused.
+#include <cctype>
 #include <functional>
 #include <map>
 #include <string>
@@ -56,6 +62,8 @@ struct Row {
   bool leavesOut = false;
   // Marked by-value: counting never deletes it.
   bool byValue = false;
+  // Answered by another object that this one passes them on to.
+  std::vector<const GUID*> delegated = {};
 };
 
 inline constexpr GUID kAnsweredByNobody = ParseGuid("{00000000-1111-2222-3333-444444444444}");
@@ -80,6 +88,9 @@ inline void Check(const Row& row) {
 
   QV::RefObj* obj = row.make();
   EXPECT_EQ(obj->GetRefCount(), row.creationReference ? 1 : 0);
+  // The implementation pointer, the live-object registry and the views that reach a node or a
+  // geometry by its address all take the object's start for its RefObj part.
+  EXPECT_EQ(dynamic_cast<void*>(obj), static_cast<void*>(obj)) << "RefObj is not the object's first base";
   void* handedOut = nullptr;
   ASSERT_EQ(Give(row, obj, first, &handedOut), S_OK);
   auto* held = static_cast<IUnknown*>(handedOut);
@@ -106,7 +117,12 @@ inline void Check(const Row& row) {
   }
   bool listsUnknown = false;
   for (const PartAnswer& a : row.parts) listsUnknown |= *a.iid == IID_IUnknown;
-  EXPECT_TRUE(listsUnknown) << "the row names no IUnknown part";
+  for (const std::vector<const GUID*>* list : {&row.delegated, &row.refused})
+    for (const GUID* iid : *list) listsUnknown |= *iid == IID_IUnknown;
+  EXPECT_TRUE(listsUnknown) << "the row says nothing of IUnknown";
+
+  // The pointer of each passed-on identifier, as first answered.
+  std::map<const GUID*, void*> delegatedAnswers;
 
   for (const auto& [label, pointer] : parts) {
     SCOPED_TRACE(std::string("through part ") + label);
@@ -144,6 +160,17 @@ inline void Check(const Row& row) {
     }
     EXPECT_EQ(obj->GetRefCount(), 1) << "a refused identifier or the implementation pointer counted";
 
+    for (const GUID* iid : row.delegated) {
+      void* p = nullptr;
+      ASSERT_EQ(through->QueryInterface(*iid, &p), S_OK) << ToString(*iid);
+      ASSERT_NE(p, nullptr) << ToString(*iid);
+      auto [it, fresh] = delegatedAnswers.emplace(iid, p);
+      EXPECT_EQ(it->second, p) << ToString(*iid) << " is two pointers";
+      for (const auto& part : parts) EXPECT_NE(p, part.second) << ToString(*iid) << " is a part of the object";
+      EXPECT_EQ(obj->GetRefCount(), 1) << ToString(*iid) << " counted on the object that passed it on";
+      static_cast<IUnknown*>(p)->Release();
+    }
+
     for (const GUID* iid : row.tearOffs) {
       const int64_t before = QV::RefObj::LiveCount();
       void* p = nullptr;
@@ -176,4 +203,15 @@ inline void Check(const Row& row) {
   EXPECT_EQ(QV::RefObj::LiveCount(), live) << "one release did not destroy the handed-out object";
 }
 
+// The name of a row's test: its class and case, letters, digits and underscores only.
+inline std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+  std::string name;
+  for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name;
+}
+
 }  // namespace protocol
+
+// One test per row, named after the row's class (`ctest -R Geom_SurfaceOI` finds it):
+//   INSTANTIATE_TEST_SUITE_P(EveryCountedClass, WrapperProtocol, ::testing::ValuesIn(kRows), protocol::RowName);
+class WrapperProtocol : public ::testing::TestWithParam<protocol::Row> {};

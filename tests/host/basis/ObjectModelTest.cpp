@@ -93,7 +93,7 @@ struct Node : RefObj, QV::ModifiableBasic {
 };
 }  // namespace
 
-TEST(Stamps, SuccessiveChangesAreOrderedAndUpdatesFollowThem) {
+TEST(ModifiableBasic_Stamps, SuccessiveChangesAreOrderedAndUpdatesFollowThem) {
   Node n;
   EXPECT_EQ(n.GetTimeModified(), 0u);
   EXPECT_TRUE(n.updated.IsOutOfDate());  // never updated
@@ -131,7 +131,7 @@ TEST(Stamps, SuccessiveChangesAreOrderedAndUpdatesFollowThem) {
   EXPECT_TRUE(unbound.IsUpToDate());
 }
 
-TEST(Stamps, StampsStayDistinctAcrossThreads) {
+TEST(ModifiableBasic_Stamps, StampsStayDistinctAcrossThreads) {
   constexpr int kPerThread = 1000;
   std::vector<uint64_t> a, b;
   auto take = [](std::vector<uint64_t>& out) {
@@ -158,7 +158,7 @@ TEST(RefManager, HostForwardingDoesNothing) {
   EXPECT_EQ(obj.GetRefCount(), 1);
 }
 
-TEST(LastError, IsKeptPerThread) {
+TEST(wxGetErrorMessage, IsKeptPerThread) {
   QV::SetLastErrorText("first failure");
   EXPECT_EQ(QV::wxGetErrorMessage(), "first failure");
   std::string seenElsewhere = "unset";

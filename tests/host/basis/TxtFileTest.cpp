@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "host/basis/TxtFile.h"
-#include "tests/platform/win/fs/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 using QV::TxtFile;
 using QV::test::TestFolder;

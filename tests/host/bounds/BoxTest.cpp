@@ -5,7 +5,6 @@
 
 #include "host/bounds/Box.h"
 #include "host/bounds/BoxEx.h"
-#include "host/bounds/BoxOriented.h"
 #include "host/bounds/Sphere.h"
 #include "host/linalg/Frame.h"
 #include "host/planar/Range2D.h"
@@ -152,40 +151,4 @@ TEST(Box, OrientedBoxAndSphere) {
   s.Include(SMat(1, 2, 1));  // inside: the radius stays
   EXPECT_EQ(s.radius, 3.0);
   EXPECT_EQ(s.centre[0], 1.0);
-}
-
-// An oriented box turned by 90 degrees about Z and moved to (100, 0, 0): points are tested and
-// ratio points placed through its frame; ToLocal re-expresses it in another frame.
-TEST(BoxOriented, PointsThroughItsFrame) {
-  Frame f;
-  f.SetOrigin(SMat(100, 0, 0));
-  f.SetAxes(0, SMat(0, 1, 0), 1, SMat(-1, 0, 0), true);
-  const QV::BoxOriented box(Make(SMat(0, 0, 0), SMat(10, 2, 1)), f);
-  struct Row {
-    SMat p;
-    bool closed;
-    bool in;
-  };
-  const Row rows[] = {
-      {SMat(99, 5, 0.5), true, true},    // local (5, 1, 0.5)
-      {SMat(105, 5, 0.5), true, false},  // local y -5
-      {SMat(100, 10, 1), true, true},    // a corner, closed
-      {SMat(100, 10, 1), false, false},  // the same corner, open
-      {SMat(100, 10 + 1e-11, 1), true, true}, {SMat(100, 10 + 1e-9, 1), true, false},
-  };
-  for (const Row& r : rows) EXPECT_EQ(box.IsIn(r.p, r.closed, 1e-10), r.in) << r.p[0] << " " << r.p[1] << " " << r.p[2];
-  EXPECT_FALSE(QV::BoxOriented().IsIn(SMat(0, 0, 0), true, 1.0)) << "empty box";
-
-  const SMat mid = box.GetPointRatios(0.5, 0.5, 0.0);
-  EXPECT_NEAR(mid.Dist(SMat(99, 5, 0)), 0.0, 1e-12);
-  EXPECT_NEAR(box.GetPointRatios(1, 1, 1).Dist(SMat(98, 10, 1)), 0.0, 1e-12);
-
-  // Seen from a frame moved by (100, 0, 0) the box starts at that frame's origin.
-  Frame moved;
-  moved.SetOrigin(SMat(100, 0, 0));
-  QV::BoxOriented local = box;
-  local.ToLocal(moved);
-  EXPECT_TRUE(local.IsIn(SMat(-1, 5, 0.5), true, 1e-10));
-  EXPECT_FALSE(local.IsIn(SMat(99, 5, 0.5), true, 1e-10));
-  EXPECT_NEAR(local.GetPointRatios(0, 0, 0).Length(), 0.0, 1e-12);
 }

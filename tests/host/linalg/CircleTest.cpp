@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "host/linalg/Circle.h"
+#include "tests/host/linalg/LinalgTestSupport.h"
 
 using QV::Circle;
 using QV::SMat;
+using qvtest::ExpectNear;
 
 namespace {
-void ExpectNear(const SMat& a, const SMat& b, double tol = 1e-12) {
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], tol) << "coordinate " << i;
-}
 void ExpectUnchangedDefault(const Circle& c) {
   ExpectNear(c.centre, SMat(), 0);
   ExpectNear(c.normal, SMat(0, 0, 1), 0);

@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "host/linalg/Frame.h"
+#include "tests/host/linalg/LinalgTestSupport.h"
 
 using QV::Frame;
 using QV::Ray;
 using QV::SMat;
+using qvtest::ExpectNear;
 
 namespace {
-void ExpectNear(const SMat& a, const SMat& b, double tol = 1e-12) {
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], tol) << "coordinate " << i;
-}
 // Unit axes at right angles, right-handed.
 void ExpectRightHandedOrthonormal(const Frame& f) {
   for (int i = 0; i < 3; ++i) {

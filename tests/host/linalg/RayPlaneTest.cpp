@@ -2,16 +2,12 @@
 
 #include "host/linalg/Plane.h"
 #include "host/linalg/Ray.h"
+#include "tests/host/linalg/LinalgTestSupport.h"
 
 using QV::Plane;
 using QV::Ray;
 using QV::SMat;
-
-namespace {
-void ExpectNear(const SMat& a, const SMat& b, double tol = 1e-12) {
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], tol) << "coordinate " << i;
-}
-}  // namespace
+using qvtest::ExpectNear;
 
 TEST(Ray, PointsSlideAndRecordsUseTheDirectionsUnits) {
   Ray def;

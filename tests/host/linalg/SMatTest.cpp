@@ -7,13 +7,12 @@
 #include <gp_Pnt.hxx>
 
 #include "host/linalg/SMat.h"
+#include "tests/host/linalg/LinalgTestSupport.h"
 
 using QV::SMat;
+using qvtest::ExpectNear;
 
 namespace {
-void ExpectNear(const SMat& a, const SMat& b, double tol = 1e-15) {
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], tol) << "coordinate " << i;
-}
 constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
@@ -59,7 +58,7 @@ TEST(SMat, NormalizeRefusesLengthsBelowTheTolerance) {
 TEST(SMat, CrossProdNormalizedLeavesThisUnchangedForParallelVectors) {
   SMat n(9, 9, 9);
   EXPECT_TRUE(n.CrossProdNormalized(SMat(2, 0, 0), SMat(0, 3, 0)));
-  ExpectNear(n, SMat(0, 0, 1));
+  ExpectNear(n, SMat(0, 0, 1), 1e-15);
 
   for (const SMat& b : {SMat(4, 0, 0), SMat(-1, 0, 0), SMat(0, 0, 0), SMat(1, 1e-11, 0)}) {
     SMat m(9, 9, 9);
@@ -72,13 +71,13 @@ TEST(SMat, CrossProdNormalizedLeavesThisUnchangedForParallelVectors) {
   // The result may be written into one of the arguments.
   SMat a(0, 1, 0);
   EXPECT_TRUE(a.CrossProdNormalized(a, SMat(0, 0, 5)));
-  ExpectNear(a, SMat(1, 0, 0));
+  ExpectNear(a, SMat(1, 0, 0), 1e-15);
 }
 
 TEST(SMat, MakeOrthoRemovesTheComponentAlongTheOther) {
   SMat v(1, 1, 0);
   EXPECT_TRUE(v.MakeOrtho(SMat(3, 0, 0), 1e-13));
-  ExpectNear(v, SMat(0, 1, 0));
+  ExpectNear(v, SMat(0, 1, 0), 1e-15);
 
   SMat collinear(2, 0, 0);
   EXPECT_FALSE(collinear.MakeOrtho(SMat(-1, 0, 0), 1e-13));

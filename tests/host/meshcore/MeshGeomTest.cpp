@@ -28,7 +28,7 @@ std::vector<std::pair<int, int>> Xy(const VertexStrip& s) {
 }
 }  // namespace
 
-TEST(MeshGeomBoundary, TwoTrianglesGiveOneClosedStripInTheirOrientation) {
+TEST(MeshGeom_Boundary, TwoTrianglesGiveOneClosedStripInTheirOrientation) {
   std::unique_ptr<Mesh, void (*)(Mesh*)> mesh(meshtest::Grid(1, 1), [](Mesh* m) { m->Release(); });
   Strips strips;
   ASSERT_EQ(MeshGeom::GetBoundary(*mesh, strips.items), 1);
@@ -38,7 +38,7 @@ TEST(MeshGeomBoundary, TwoTrianglesGiveOneClosedStripInTheirOrientation) {
   EXPECT_EQ(strips.items[0]->GetVertex(0), mesh->GetVertex(0));
 }
 
-TEST(MeshGeomBoundary, StartsAtTheLowestIndexedVertexAlsoWhenNoSimplexStartsThere) {
+TEST(MeshGeom_Boundary, StartsAtTheLowestIndexedVertexAlsoWhenNoSimplexStartsThere) {
   // The corners listed in the order (0,1), (1,1), (1,0), (0,0): the strip starts at (0,1).
   Mesh mesh;
   Vertex* v[4] = {new Vertex(0, 1, 0), new Vertex(1, 1, 0), new Vertex(1, 0, 0), new Vertex(0, 0, 0)};
@@ -50,7 +50,7 @@ TEST(MeshGeomBoundary, StartsAtTheLowestIndexedVertexAlsoWhenNoSimplexStartsTher
   EXPECT_EQ(Xy(*strips.items[0]), (std::vector<std::pair<int, int>>{{0, 1}, {0, 0}, {1, 0}, {1, 1}}));
 }
 
-TEST(MeshGeomBoundary, AStripWithAHoleGivesTheOuterAndTheInnerLoop) {
+TEST(MeshGeom_Boundary, AStripWithAHoleGivesTheOuterAndTheInnerLoop) {
   // 3 x 3 quads without the middle one.
   std::unique_ptr<Mesh, void (*)(Mesh*)> mesh(meshtest::Grid(3, 3, [](int i, int j) { return i == 1 && j == 1; }),
                                               [](Mesh* m) { m->Release(); });
@@ -71,7 +71,7 @@ TEST(MeshGeomBoundary, AStripWithAHoleGivesTheOuterAndTheInnerLoop) {
     EXPECT_LT(listed.Find(inner.GetVertex(0)), listed.Find(inner.GetVertex(i)));
 }
 
-TEST(MeshGeomBoundary, AClosedSurfaceHasNone) {
+TEST(MeshGeom_Boundary, AClosedSurfaceHasNone) {
   Mesh mesh;
   Vertex* v[4] = {new Vertex(0, 0, 0), new Vertex(1, 0, 0), new Vertex(0, 1, 0), new Vertex(0, 0, 1)};
   mesh.AddSimplex(new QV::Simplex(v[0], v[2], v[1]));

@@ -62,7 +62,7 @@ class CloningCurve : public UnitCurve {
 };
 }  // namespace
 
-TEST(GeometryKinds, TheHostKindsAreMadeByTypeName) {
+TEST(Geometry_Kinds, TheHostKindsAreMadeByTypeName) {
   const int64_t live = RefObj::LiveCount();
   struct Case {
     const char* type;

@@ -89,7 +89,7 @@ TEST(Geometry, ModificationStampsTheGeometryAndMarksItsOwnerEntity) {
   e->Release();
 }
 
-TEST(GeometryFactory, MakesRegisteredTypesForEntitiesAndAsksTheModulesForOthers) {
+TEST(Geometry_Factory, MakesRegisteredTypesForEntitiesAndAsksTheModulesForOthers) {
   Geometry::Register("Box", &MakeBox);
   const int64_t live = QV::RefObj::LiveCount();
   {

@@ -29,7 +29,6 @@
 #include "shape/convert/ShapeAdaptor.h"
 #include "shape/geometry/BRepGeometry.h"
 #include "shape/services/WrapperRegistry.h"
-#include "tests/module/core/CoreTestSupport.h"
 
 using namespace QV;
 
@@ -246,7 +245,7 @@ TEST(DynaModuleDerezizo_ExitInstance, ClearsOcctsFunctionDriverTable) {
   EXPECT_FALSE(TFunction_DriverTable::Get()->HasDriver(id));
 }
 
-TEST(DynaModuleDerezizo_Forwards, SelectionTypesAndFileFormatsAreTheHelpersAnswers) {
+TEST(DynaModuleDerezizo_Forwards, SelectionTypesAndFileFormats) {
   for (ShapeType_QV type : {ShapeType_Compound, ShapeType_Solid, ShapeType_Face, ShapeType_Edge, ShapeType_Vertex})
     EXPECT_EQ(DynaModuleDerezizo::ShapeEnumToSelectionItemType(type),
               ShapeAdaptor::ShapeEnumToSelectionItemType(static_cast<TopAbs_ShapeEnum>(type)));
@@ -255,10 +254,17 @@ TEST(DynaModuleDerezizo_Forwards, SelectionTypesAndFileFormatsAreTheHelpersAnswe
     EXPECT_EQ(DynaModuleDerezizo::ShapeEnumToSelectionItemType(type),
               ShapeAdaptor::ShapeEnumToSelectionItemType(TopAbs_SHAPE));
 
-  CString step("C:\\m\\part.step");
-  CString brep("C:\\m\\part.brep");
-  QVCORE_RUN_OR_SKIP(EXPECT_EQ(DynaModuleDerezizo::DetectType(step), DataExchManagerRV::DetectType(step)));
-  EXPECT_EQ(DynaModuleDerezizo::DetectType(brep), DataExchManagerRV::DetectType(brep));
-  for (ECADFormat format : {ECADFormat_STEP, ECADFormat_CSFDB, ECADFormat_HostOther, ECADFormat_None})
-    EXPECT_EQ(DynaModuleDerezizo::IsOCC_CADFormat(format), DataExchManagerRV::IsOCC_CADFormat(format));
+  struct Case {
+    const char* path;
+    ECADFormat format;
+    bool occt;
+  } cases[] = {{"C:\\m\\part.step", ECADFormat_STEP, true},
+               {"C:\\m\\part.igs", ECADFormat_IGES, true},
+               {"C:\\m\\part.brep", ECADFormat_BREP, true},
+               {"C:\\m\\part.qvm", ECADFormat_None, false}};
+  for (const Case& c : cases) {
+    CString path(c.path);
+    EXPECT_EQ(DynaModuleDerezizo::DetectType(path), c.format) << c.path;
+    EXPECT_EQ(DynaModuleDerezizo::IsOCC_CADFormat(c.format), c.occt) << c.path;
+  }
 }

@@ -28,7 +28,7 @@
 #include "shape/geometry/BRepGeometryPersistPriv.h"
 #include "shape/nodes/ShapeQv.h"
 #include "tests/module/document/DocumentTestSupport.h"
-#include "tests/platform/win/fs/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 using namespace QV;
 using QV::test::TestFolder;
@@ -181,14 +181,7 @@ TEST(DocumentAdaptorRV_Persistence, FaceAppearancesComeBackOnTheSameFaces) {
   const qvtest::Released<MaterialBase> releaseRed(red), releaseBlue(blue);
   xml.RegisterResource(saved.ids[0], red);
   xml.RegisterResource(saved.ids[1], blue);
-  try {
-    DataExchManagerRV::UpdatePostResourceLoad(xml);
-  } catch (const Standard_NotImplemented&) {
-    // The waiting list is the data-exchange manager's to free.
-    delete static_cast<BRepGeometryPersistPriv::PendingGeometries*>(
-        context.dictionary->GetPointer(BRepGeometryPersistPriv::kPendingGeometriesKey));
-    GTEST_SKIP() << "needs the data-exchange manager's resolution of loaded appearances";
-  }
+  DataExchManagerRV::UpdatePostResourceLoad(xml);
   OpenShapes(model, context);
   if (HasFatalFailure()) return;
   ShapeQv* root = BRepOf(model->GetEntityList()[0])->GetShapeQv();

@@ -148,7 +148,9 @@ TEST(DocumentAdaptorRV_Find, DepthFirstByTShape) {
     EXPECT_EQ(Text(doc.adaptor.FindShape(c.shape)), c.entry);
     const TDF_Label label = doc.adaptor.FindLabel(c.shape);
     EXPECT_EQ(label.IsNull(), std::string(c.entry).empty());
-    if (!label.IsNull()) EXPECT_TRUE(doc.adaptor.HasShape(label, c.shape));
+    if (!label.IsNull()) {
+      EXPECT_TRUE(doc.adaptor.HasShape(label, c.shape));
+    }
     const Handle(AIS_Shape) presentation = c.shape.IsNull() ? Handle(AIS_Shape)() : new AIS_Shape(c.shape);
     EXPECT_EQ(Text(doc.adaptor.FindShape(presentation)), c.entry);
     EXPECT_EQ(doc.adaptor.FindLabel(presentation), label);

@@ -132,7 +132,9 @@ TEST(BRepGeometry_Tags, InitFromTagsFindsTheShapeAgain) {
     g.SetDocument(c.document);
     g.InitFromTags();
     EXPECT_EQ(!g.IsNull(), c.found);
-    if (c.found) EXPECT_TRUE(g.TDS().IsSame(box));
+    if (c.found) {
+      EXPECT_TRUE(g.TDS().IsSame(box));
+    }
   }
 
   // The geometry of an entity of a model without bound document: the stand-alone document, found

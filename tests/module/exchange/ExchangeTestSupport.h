@@ -21,7 +21,7 @@
 
 #include "host/model/INotify.h"
 #include "host/model/ModelNotice.h"
-#include "tests/platform/win/fs/TestFolder.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/ModuleTestSupport.h"
 
 namespace qvtest {

@@ -17,6 +17,7 @@
 #include "objects/core/TColgp_Array1OfPntOI.h"
 #include "objects/core/TColgp_Array1OfVecOI.h"
 #include "platform/com/Bstr.h"
+#include "tests/support/RaisedMessage.h"
 #include "tests/support/SlotProbe.h"
 
 namespace {
@@ -45,16 +46,6 @@ Got Get(IUnknown* p, int slot) {
   Got g{S_OK, 7777};
   g.hr = CallSlot<HRESULT>(Array1Of(p).Get(), slot, &g.value);
   return g;
-}
-
-// The message of the Standard_OutOfRange that f raises; empty when it raises none.
-std::string OutOfRange(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Standard_OutOfRange& e) {
-    return e.GetMessageString();
-  }
-  return "";
 }
 
 // A one-dimensional class with its typed mirror, reached through the slots of that mirror.
@@ -310,8 +301,10 @@ TEST(Array1OI_Elements, TypedMirrorsReadAndWriteWithinOcctBounds) {
     // OCCT checks the bounds and its range error reaches the caller.
     for (int index : {4, 8}) {
       SCOPED_TRACE(index);
-      EXPECT_EQ(OutOfRange([&] { row.read(a.Get(), index, out.data()); }), "NCollection_Array1::Value");
-      EXPECT_EQ(OutOfRange([&] { row.write(a.Get(), index, row.sample.data()); }), "NCollection_Array1::SetValue");
+      EXPECT_EQ(qvtest::RaisedMessage<Standard_OutOfRange>([&] { row.read(a.Get(), index, out.data()); }),
+                "NCollection_Array1::Value");
+      EXPECT_EQ(qvtest::RaisedMessage<Standard_OutOfRange>([&] { row.write(a.Get(), index, row.sample.data()); }),
+                "NCollection_Array1::SetValue");
     }
   }
 }
@@ -319,6 +312,12 @@ TEST(Array1OI_Elements, TypedMirrorsReadAndWriteWithinOcctBounds) {
 TEST(Array1OI_Elements, BooleanValuesAreStoredAsNonZero) {
   ComPtr<IRV_TColStd_Array1OfBoolean> flags = HandOutAs<IRV_TColStd_Array1OfBoolean>(new QV::TColStd_Array1OfBooleanOI);
   ASSERT_EQ(flags->Init(0, 3), S_OK);
+  // A flag never set reads false: a bool left unset would be read as no valid value at all.
+  for (int i = 0; i < 4; ++i) {
+    VARIANT_BOOL got = 99;
+    ASSERT_EQ(flags->Value(i, &got), S_OK);
+    EXPECT_EQ(got, 0) << i;
+  }
   const VARIANT_BOOL stored[] = {-1, 0, 2, 1};
   for (int i = 0; i < 4; ++i) ASSERT_EQ(flags->SetValue(i, stored[i]), S_OK);
   const VARIANT_BOOL expected[] = {1, 0, 1, 1};
@@ -456,15 +455,15 @@ TEST(Array1OI_CopyConstruction, GivesAnArrayOfItsOwnButSharesTheBooleanHandle) {
   flagsAssigned = flags;
   flags.Val()->SetValue(1, true);
   for (QV::TColStd_Array1OfBooleanOI* c : {&flagsCopy, &flagsAssigned}) {
-    EXPECT_EQ(c->ValH().get(), flags.ValH().get());
+    EXPECT_EQ(c->Val(), flags.Val());  // one shared handle, so one array
     EXPECT_TRUE(c->Val()->Value(1));
   }
   // Copy makes a new handle; Create replaces the handle of this wrapper only.
   QV::TColStd_Array1OfBooleanOI deep;
   deep.Copy(flags);
-  EXPECT_NE(deep.ValH().get(), flags.ValH().get());
+  EXPECT_NE(deep.Val(), flags.Val());
   EXPECT_TRUE(deep.Val()->Value(1));
   ASSERT_EQ(flagsCopy.Create(1, 2), S_OK);
   EXPECT_EQ(flags.Val()->Length(), 1);
-  EXPECT_EQ(flagsAssigned.ValH().get(), flags.ValH().get());
+  EXPECT_EQ(flagsAssigned.Val(), flags.Val());
 }

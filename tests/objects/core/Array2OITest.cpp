@@ -17,6 +17,7 @@
 #include "objects/core/TColStd_Array2OfRealOI.h"
 #include "objects/core/TColgp_Array2OfPntOI.h"
 #include "platform/com/Bstr.h"
+#include "tests/support/RaisedMessage.h"
 #include "tests/support/SlotProbe.h"
 
 namespace {
@@ -55,15 +56,6 @@ HRESULT GetNull(IUnknown* p, int slot) {
 std::vector<int> Bounds(IUnknown* p) {
   return {Get(p, kColLength).value, Get(p, kRowLength).value, Get(p, kLowerRow).value,
           Get(p, kUpperRow).value,  Get(p, kLowerCol).value,  Get(p, kUpperCol).value};
-}
-
-std::string OutOfRange(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Standard_OutOfRange& e) {
-    return e.GetMessageString();
-  }
-  return "";
 }
 
 // A two-dimensional class through the slots of its typed mirror. A number v stands for the real v
@@ -203,8 +195,10 @@ TEST(Array2OI_Elements, TypedMirrorsReadAndWriteWithinOcctBounds) {
     // A place outside the stored grid raises OCCT's range error.
     for (auto [r, c] : {std::pair{1, 3}, std::pair{-2, 5}, std::pair{0, 6}}) {
       SCOPED_TRACE(std::to_string(r) + ", " + std::to_string(c));
-      EXPECT_EQ(OutOfRange([&] { row.read(a.Get(), r, c, &out); }), "NCollection_Array1::at");
-      EXPECT_EQ(OutOfRange([&] { row.write(a.Get(), r, c, &v); }), "NCollection_Array1::at");
+      EXPECT_EQ(qvtest::RaisedMessage<Standard_OutOfRange>([&] { row.read(a.Get(), r, c, &out); }),
+                "NCollection_Array1::at");
+      EXPECT_EQ(qvtest::RaisedMessage<Standard_OutOfRange>([&] { row.write(a.Get(), r, c, &v); }),
+                "NCollection_Array1::at");
     }
   }
 }
@@ -303,30 +297,38 @@ TEST(Array2OI_Construction, MakesOneBasedGridsAndCopiesThem) {
 }
 
 TEST(TColStd_Array2OfRealOI_Matrix, HandsOutANewHostMatrixOfTheGrid) {
-  auto* grid = new QV::TColStd_Array2OfRealOI(2, 3);
-  ComPtr<IRV_TColStd_Array2OfReal> mirror = HandOutAs<IRV_TColStd_Array2OfReal>(grid);
-  for (int r = 1; r <= 2; ++r)
-    for (int c = 1; c <= 3; ++c) ASSERT_EQ(mirror->SetValue(r, c, r + c / 8.0), S_OK);
+  // The matrix runs from 0 at the grid's lower bounds, whatever they are.
+  struct Bounds {
+    int rowLower, rowUpper, colLower, colUpper;
+  };
+  for (const Bounds& b : {Bounds{1, 2, 1, 3}, Bounds{0, 1, 0, 2}, Bounds{5, 6, -1, 1}}) {
+    SCOPED_TRACE(::testing::Message() << b.rowLower << ".." << b.rowUpper << " x " << b.colLower << ".." << b.colUpper);
+    auto* grid = new QV::TColStd_Array2OfRealOI;
+    ComPtr<IRV_TColStd_Array2OfReal> mirror = HandOutAs<IRV_TColStd_Array2OfReal>(grid);
+    ASSERT_EQ(mirror->Init(b.rowLower, b.rowUpper, b.colLower, b.colUpper), S_OK);
+    for (int r = b.rowLower; r <= b.rowUpper; ++r)
+      for (int c = b.colLower; c <= b.colUpper; ++c) ASSERT_EQ(mirror->SetValue(r, c, r + c / 8.0), S_OK);
 
-  const int64_t live = RefObj::LiveCount();
-  ComPtr<IMatrix_QV> matrix = QueryAs<IMatrix_QV>(mirror.Get());
-  ASSERT_TRUE(matrix);
-  EXPECT_EQ(RefObj::LiveCount(), live + 1);
-  int rows = 0, cols = 0;
-  ASSERT_EQ(matrix->GetDimensions(&rows, &cols), S_OK);
-  EXPECT_EQ(rows, 2);
-  EXPECT_EQ(cols, 3);
-  for (int i = 0; i < 2; ++i)
-    for (int j = 0; j < 3; ++j) {
-      double v = 0;
-      ASSERT_EQ(matrix->GetElem(i, j, &v), S_OK);
-      EXPECT_EQ(v, (i + 1) + (j + 1) / 8.0) << i << ", " << j;
-    }
-  // The matrix is a copy: the grid's later values do not reach it.
-  ASSERT_EQ(mirror->SetValue(1, 1, 100), S_OK);
-  double first = 0;
-  ASSERT_EQ(matrix->GetElem(0, 0, &first), S_OK);
-  EXPECT_EQ(first, 1.125);
-  matrix.Reset();
-  EXPECT_EQ(RefObj::LiveCount(), live);
+    const int64_t live = RefObj::LiveCount();
+    ComPtr<IMatrix_QV> matrix = QueryAs<IMatrix_QV>(mirror.Get());
+    ASSERT_TRUE(matrix);
+    EXPECT_EQ(RefObj::LiveCount(), live + 1);
+    int rows = 0, cols = 0;
+    ASSERT_EQ(matrix->GetDimensions(&rows, &cols), S_OK);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(cols, 3);
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 3; ++j) {
+        double v = 0;
+        ASSERT_EQ(matrix->GetElem(i, j, &v), S_OK);
+        EXPECT_EQ(v, (b.rowLower + i) + (b.colLower + j) / 8.0) << i << ", " << j;
+      }
+    // The matrix is a copy: the grid's later values do not reach it.
+    ASSERT_EQ(mirror->SetValue(b.rowLower, b.colLower, 100), S_OK);
+    double first = 0;
+    ASSERT_EQ(matrix->GetElem(0, 0, &first), S_OK);
+    EXPECT_EQ(first, b.rowLower + b.colLower / 8.0);
+    matrix.Reset();
+    EXPECT_EQ(RefObj::LiveCount(), live);
+  }
 }

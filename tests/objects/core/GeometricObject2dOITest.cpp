@@ -9,6 +9,7 @@
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Standard_ConstructionError.hxx>
@@ -22,8 +23,11 @@
 #include "objects/geometry/Geom2d_BSplineCurveOI.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/HandOut.h"
+#include "shape/geometry/BRepGeometry.h"
 #include "shape/nodes/ShapeQv.h"
+#include "tests/shape/geometry/GeometryTestSupport.h"
 #include "tests/support/SlotProbe.h"
+#include "tests/support/TestShapes.h"
 
 namespace {
 
@@ -56,22 +60,6 @@ class ClonableNode : public QV::ShapeQv {
     return clone;
   }
 };
-
-// A cubic through the poles (0, 0), (1, 2), (3, 2), (4, 0).
-Handle(Geom2d_BSplineCurve) Cubic() {
-  TColgp_Array1OfPnt2d poles(1, 4);
-  poles(1) = gp_Pnt2d(0, 0);
-  poles(2) = gp_Pnt2d(1, 2);
-  poles(3) = gp_Pnt2d(3, 2);
-  poles(4) = gp_Pnt2d(4, 0);
-  TColStd_Array1OfReal knots(1, 2);
-  knots(1) = 0;
-  knots(2) = 1;
-  TColStd_Array1OfInteger mults(1, 2);
-  mults(1) = 4;
-  mults(2) = 4;
-  return new Geom2d_BSplineCurve(poles, knots, mults, 3);
-}
 
 // The poles and two points of the curve: what every placement must move alike.
 std::vector<gp_Pnt2d> Points(const Handle(Geom2d_BSplineCurve) & c) {
@@ -154,7 +142,7 @@ TEST(GeometricObject2dOI_Placement, MovesEveryPointOfARealCurveAsTheSlotSays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic());
+    auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic2d());
     ComPtr<IGeometricObject2d_QV> g = HandOutAs<IGeometricObject2d_QV>(oi);
     ASSERT_TRUE(g);
     const std::vector<gp_Pnt2d> before = Points(oi->Val());
@@ -170,7 +158,7 @@ TEST(GeometricObject2dOI_Placement, MovesEveryPointOfARealCurveAsTheSlotSays) {
 
 TEST(GeometricObject2dOI_Placement, TheSlotNumbersReachTheirOperations) {
   // The pole (1, 2) after slot 8 with axis 0, slot 9 with the diagonal and slot 4 by (1, 1).
-  auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic());
+  auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic2d());
   ComPtr<IGeometricObject2d_QV> g = HandOutAs<IGeometricObject2d_QV>(oi);
   EXPECT_EQ(CallSlot<HRESULT>(g.Get(), 8, 0u), S_OK);
   EXPECT_TRUE(oi->Val()->Pole(2).IsEqual(gp_Pnt2d(1, -2), 1e-12));
@@ -227,7 +215,7 @@ TEST(GeometricObject2dOI_Placement, ArgumentsAreTestedBeforeTheGeometry) {
     SCOPED_TRACE(c.what);
     ComPtr<IGeometricObject2d_QV> empty = HandOutAs<IGeometricObject2d_QV>(new QV::Geom2d_BSplineCurveOI);
     EXPECT_EQ(c.call(empty.Get()), c.empty);
-    auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic());
+    auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic2d());
     ComPtr<IGeometricObject2d_QV> curve = HandOutAs<IGeometricObject2d_QV>(oi);
     const std::vector<gp_Pnt2d> before = Points(oi->Val());
     EXPECT_EQ(c.call(curve.Get()), c.curve);
@@ -239,7 +227,7 @@ TEST(GeometricObject2dOI_Placement, ArgumentsAreTestedBeforeTheGeometry) {
 }
 
 TEST(GeometricObject2dOI_Placement, AMirrorLineWithoutDirectionRaisesOcctsErrorAndChangesNothing) {
-  auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic());
+  auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic2d());
   ComPtr<IGeometricObject2d_QV> g = HandOutAs<IGeometricObject2d_QV>(oi);
   const double degenerate[4] = {1, 1, 0, 0};
   EXPECT_THROW(g->Mirror(degenerate), Standard_ConstructionError);
@@ -258,7 +246,7 @@ TEST(GeometricObject2dOI_Location, IsABlockOfPointAndDirectionOwnedByTheCaller) 
   GeometricObject2dOI::FreeLocation(block);
 
   // A class that keeps the base's location writes null.
-  ComPtr<IGeometricObject2d_QV> curve = HandOutAs<IGeometricObject2d_QV>(new QV::Geom2d_BSplineCurveOI(Cubic()));
+  ComPtr<IGeometricObject2d_QV> curve = HandOutAs<IGeometricObject2d_QV>(new QV::Geom2d_BSplineCurveOI(Cubic2d()));
   double sentinel = 0;
   block = &sentinel;
   EXPECT_EQ(curve->GetLocation(&block), S_OK);
@@ -272,7 +260,7 @@ TEST(GeometricObject2dOI_Location, IsABlockOfPointAndDirectionOwnedByTheCaller) 
 }
 
 TEST(GeometricObject2dOI_Transform, AppliesTheFrameToTheHeldGeometryOnly) {
-  auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic());
+  auto* oi = new QV::Geom2d_BSplineCurveOI(Cubic2d());
   ComPtr<IGeometricObject2d_QV> g = HandOutAs<IGeometricObject2d_QV>(oi);
   QV::Frame2D frame(QV::Ray2D(0, 1, 1, 0));  // a pure shift by (0, 1)
   oi->Transform(frame);
@@ -373,4 +361,43 @@ TEST(GeometricObject2dOI_View, ACloneOnANodeKeepsItsClonedNodeAliveWithEveryCopy
     EXPECT_EQ(assigned.GetNode(), cloned);
   }
   EXPECT_EQ(QV::RefObj::LiveCount(), live) << "the cloned node goes with its last holder";
+}
+
+TEST(GeometricObject2dOI_View, OnABRepGeometryReachesItsRootReplacesItAndClonesIt) {
+  QV::Entity* entity = qvtest::BRepEntity(BRepPrimAPI_MakeBox(1, 2, 3).Shape());
+  QV::BRepGeometry* geometry = qvtest::BRepOf(entity);
+  {
+    GeometricObject2dOI view(geometry);
+    EXPECT_EQ(view.GetShapeQv(), geometry->GetShapeQv());
+
+    // The clone holds a new B-rep geometry on a copy of the shape, and frees it with its last
+    // holder; the source geometry is only borrowed.
+    const int32_t geometryCount = geometry->GetRefCount();
+    GeometricObject2dOI* clone = view.Clone();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->GetRefCount(), 0);
+    QV::BRepGeometry* cloned = clone->GetBRepGeometry();
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_NE(cloned, geometry);
+    EXPECT_EQ(cloned->GetRefCount(), 1) << "held by the clone";
+    EXPECT_EQ(geometry->GetRefCount(), geometryCount);
+    EXPECT_FALSE(cloned->TDS().IsPartner(geometry->TDS())) << "a copy of the shape";
+    EXPECT_TRUE(cloned->IsSameGeometricaly(geometry));
+    EXPECT_EQ(clone->GetShapeQv(), cloned->GetShapeQv());
+    {
+      GeometricObject2dOI copy(clone);
+      EXPECT_EQ(copy.GetBRepGeometry(), cloned);
+      EXPECT_EQ(cloned->GetRefCount(), 2);
+    }
+    delete clone;
+    EXPECT_FALSE(QV::RefObj::IsLive(cloned));
+
+    // The geometry takes a new shape as its root.
+    const TopoDS_Shape edge = BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)).Edge();
+    view.AttachShape(edge);
+    ASSERT_NE(view.GetShapeQv(), nullptr);
+    EXPECT_EQ(view.GetShapeQv(), geometry->GetShapeQv());
+    EXPECT_TRUE(geometry->TDS().IsPartner(edge));
+  }
+  entity->Release();
 }

@@ -25,6 +25,7 @@
 #include <gp_Ax2.hxx>
 #include <gp_Circ.hxx>
 
+#include "host/bounds/Box.h"
 #include "host/linalg/Frame.h"
 #include "host/linalg/FrameOI.h"
 #include "host/model/Entity.h"
@@ -236,6 +237,9 @@ TEST(GeometricObjectOI_ShapePath, EveryPlacementTakesTheBoxWhereItsTransformatio
       SCOPED_TRACE(std::string(path.name) + ": " + op.name);
       ShapeHolder box(path.entity, Box10x20x30());
       ASSERT_TRUE(box.view);
+      // The entity's box is asked for before the placement, so that it is kept from then on.
+      QV::Box dims;
+      if (path.entity) qvtest::BRepOf(box.GetEntity())->GetDims(dims);
       ASSERT_EQ(op.apply(box.view.Get()), S_OK);
 
       Bnd_Box want;
@@ -256,6 +260,13 @@ TEST(GeometricObjectOI_ShapePath, EveryPlacementTakesTheBoxWhereItsTransformatio
       EXPECT_EQ(faces.size(), 6u);
       if (path.entity) {
         EXPECT_EQ(node->GetEntity(), box.GetEntity()) << "the new root belongs to the entity";
+        // The B-rep geometry's box follows the placement.
+        qvtest::BRepOf(box.GetEntity())->GetDims(dims);
+        const double lo[3] = {x0, y0, z0}, hi[3] = {x1, y1, z1};
+        for (int axis = 0; axis < 3; ++axis) {
+          EXPECT_NEAR(dims.GetLower(axis), lo[axis], 1e-3) << axis;
+          EXPECT_NEAR(dims.GetUpper(axis), hi[axis], 1e-3) << axis;
+        }
       }
     }
   }

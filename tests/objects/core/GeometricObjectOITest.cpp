@@ -13,6 +13,7 @@
 #include "platform/com/HandOut.h"
 #include "shape/nodes/SolidQv.h"
 #include "shape/nodes/VertexQv.h"
+#include "tests/support/TestShapes.h"
 
 namespace {
 
@@ -136,8 +137,6 @@ struct NodeOf {
   ~NodeOf() { node->Release(); }
   QV::ShapeQv* node;
 };
-
-TopoDS_Shape VertexAt(double x, double y, double z) { return BRepBuilderAPI_MakeVertex(gp_Pnt(x, y, z)).Vertex(); }
 
 }  // namespace
 

@@ -29,6 +29,7 @@ namespace {
 
 using gpv::Holding;
 using gpv::Near;
+using gpv::SameAxis;
 using gpv::ValueOf;
 using QV::gp_Ax1OI;
 using QV::gp_Ax3OI;
@@ -77,10 +78,6 @@ const Form kForms[] = {
     FormOf<QV::gp_SphereOI, true>("gp_SphereOI", false, false),
     FormOf<QV::gp_TorusOI, true>("gp_TorusOI", false, false),
 };
-
-bool SameAxis(const gp_Ax1& a, const gp_Ax1& b) {
-  return a.Location().IsEqual(b.Location(), 1e-12) && a.Direction().IsEqual(b.Direction(), 1e-12);
-}
 
 }  // namespace
 

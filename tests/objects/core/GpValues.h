@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gp_Ax1.hxx>
+#include <gp_Ax2.hxx>
 #include <gp_XYZ.hxx>
 
 #include "host/linalg/FrameOI.h"
@@ -98,6 +100,17 @@ I* As(IUnknown* p) {
 template <class I>
 I* As(const BadArgument& b) {
   return As<I>(b.arg);
+}
+
+// The same axis, within 1e-12.
+inline bool SameAxis(const gp_Ax1& a, const gp_Ax1& b) {
+  return a.Location().IsEqual(b.Location(), 1e-12) && a.Direction().IsEqual(b.Direction(), 1e-12);
+}
+
+// The same coordinate system, within 1e-12.
+inline bool SameSystem(const gp_Ax2& a, const gp_Ax2& b) {
+  return a.Location().IsEqual(b.Location(), 1e-12) && a.Direction().IsEqual(b.Direction(), 1e-12) &&
+         a.XDirection().IsEqual(b.XDirection(), 1e-12) && a.YDirection().IsEqual(b.YDirection(), 1e-12);
 }
 
 }  // namespace gpv

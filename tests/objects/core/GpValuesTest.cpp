@@ -27,6 +27,7 @@ namespace {
 
 using gpv::Holding;
 using gpv::Near;
+using gpv::SameAxis;
 using gpv::ValueOf;
 using QV::gp_Ax1OI;
 using QV::gp_Ax2OI;
@@ -55,10 +56,6 @@ const Kind kKinds[] = {
 gp_Ax2 Start() { return gp_Ax2(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0)); }
 
 ComPtr<IRV_gp_Ax1> AxisOn(const gp_Pnt& p, const gp_Dir& d) { return Holding<IRV_gp_Ax1, gp_Ax1OI>(gp_Ax1(p, d)); }
-
-bool SameAxis(const gp_Ax1& a, const gp_Ax1& b) {
-  return a.Location().IsEqual(b.Location(), 1e-12) && a.Direction().IsEqual(b.Direction(), 1e-12);
-}
 
 }  // namespace
 

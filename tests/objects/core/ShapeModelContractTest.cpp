@@ -36,14 +36,11 @@
 #include "shape/nodes/FaceQv.h"
 #include "shape/nodes/ShapeQv.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using QV::ShapeQv;
 
 namespace {
-
-TopoDS_Shape Box10x20x30() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
-
-TopoDS_Shape FirstOf(const TopoDS_Shape& s, TopAbs_ShapeEnum type) { return TopExp_Explorer(s, type).Current(); }
 
 TopoDS_Shape TwoBoxes(bool composite) {
   BRep_Builder b;

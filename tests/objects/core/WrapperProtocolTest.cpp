@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Circle.hxx>
@@ -85,8 +86,11 @@
 #include "objects/topology/TopoDS_ShapeOI.h"
 #include "objects/topology/TopoDS_WireOI.h"
 #include "platform/com/Bstr.h"
+#include "shape/geometry/BRepGeometry.h"
+#include "shape/nodes/ShapeQv.h"
 #include "tests/support/ProtocolCheck.h"
 #include "tests/support/SlotProbe.h"
+#include "tests/support/TestShapes.h"
 
 namespace {
 
@@ -139,22 +143,6 @@ class AxisSkeletonOI : public QV::WrapperObj {
   gp_Ax1 axis;
 };
 
-// A cubic through four poles.
-Handle(Geom2d_BSplineCurve) Bspline2d() {
-  TColgp_Array1OfPnt2d poles(1, 4);
-  poles(1) = gp_Pnt2d(0, 0);
-  poles(2) = gp_Pnt2d(1, 2);
-  poles(3) = gp_Pnt2d(3, 2);
-  poles(4) = gp_Pnt2d(4, 0);
-  TColStd_Array1OfReal knots(1, 2);
-  knots(1) = 0;
-  knots(2) = 1;
-  TColStd_Array1OfInteger mults(1, 2);
-  mults(1) = 4;
-  mults(2) = 4;
-  return new Geom2d_BSplineCurve(poles, knots, mults, 3);
-}
-
 Handle(Geom_Line) NewLine() { return new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)); }
 
 // The shape an explorer refers to; it outlives every explorer of the table.
@@ -162,12 +150,26 @@ const TopoDS_Shape& Box() {
   static const TopoDS_Shape box = BRepPrimAPI_MakeBox(1, 2, 3).Shape();
   return box;
 }
-TopoDS_Wire Triangle() {
-  return BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), Standard_True).Wire();
-}
-
 using protocol::Impl;
 using protocol::Row;
+
+// The B-rep geometry of a vertex: its own parts, its views, and the root node answering the rest
+// (IUnknown and the implementation pointer too). A vertex, because the trees of the other kinds
+// keep nodes alive by the counting rules of their lists, so they are no fresh objects here.
+Row BRepGeometryOfAVertex() {
+  Row row{"BRepGeometry of a vertex",
+          [] { return new QV::BRepGeometry(BRepBuilderAPI_MakeVertex(gp_Pnt(1, 2, 3)).Shape()); },
+          {{&IID_IBRepGeometry_QV, "geometry"}, {&IID_IRV_Standard_Object, "standard"}},
+          {&IID_IGeometricObject_QV, &IID_IRV_TopoDS_Shape, &IID_IRV_TopExp_Explorer},
+          // The curve view is an edge root's only.
+          {&IID_IRV_Geom_Curve, &IID_IBRepEdge_QV, &IID_IShapeArray_QV}};
+  row.delegated = {&IID_IUnknown, &IID_IBRepShape_QV, &IID_IBRepVertex_QV, &IID_IObject_QV};
+  row.impl = Impl::Payload;
+  row.payload = [](QV::RefObj* o) -> void* {
+    return static_cast<QV::RefObj*>(static_cast<QV::BRepGeometry*>(o)->GetShapeQv());
+  };
+  return row;
+}
 
 const Row kRows[] = {
     // Module classes.
@@ -349,7 +351,7 @@ const Row kRows[] = {
      {},
      {&IID_IGeometricObject_QV, &IID_IObjectOriented_QV, &IID_ICurve2d_QV}},
     {"Geom2d_BSplineCurveOI",
-     [] { return new QV::Geom2d_BSplineCurveOI(Bspline2d()); },
+     [] { return new QV::Geom2d_BSplineCurveOI(Cubic2d()); },
      {{&IID_IBSplineCurve2d_QV, "bspline"},
       {&IID_IObject_QV, "object"},
       {&IID_IUnknown, "object"},
@@ -667,6 +669,15 @@ const Row kRows[] = {
      {},
      {&IID_IObject_QV},
      Impl::None},
+    // The B-rep geometry: without a root only its own interface.
+    {"BRepGeometry without a root",
+     [] { return new QV::BRepGeometry; },
+     {{&IID_IBRepGeometry_QV, "geometry"}},
+     {},
+     {&IID_IUnknown, &IID_IRV_Standard_Object, &IID_IGeometricObject_QV, &IID_IRV_TopoDS_Shape, &IID_IBRepShape_QV,
+      &IID_IRV_TopExp_Explorer},
+     Impl::None},
+    BRepGeometryOfAVertex(),
     // Host classes.
     {"ArrayDoubleOI",
      [] { return new QV::ArrayDoubleOI; },
@@ -734,9 +745,8 @@ const Row kRows[] = {
 
 }  // namespace
 
-TEST(WrapperProtocol, HoldsForEveryCountedClass) {
-  for (const Row& row : kRows) protocol::Check(row);
-}
+TEST_P(WrapperProtocol, Holds) { protocol::Check(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(EveryCountedClass, WrapperProtocol, ::testing::ValuesIn(kRows), protocol::RowName);
 
 TEST(InverseOf, GivesTheObjectWithoutAReference) {
   auto* obj = new LineSkeletonOI;

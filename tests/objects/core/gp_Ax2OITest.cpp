@@ -19,6 +19,7 @@ namespace {
 
 using gpv::Holding;
 using gpv::Near;
+using gpv::SameSystem;
 using gpv::ValueOf;
 using gpv::XYZ;
 using QV::gp_Ax1OI;
@@ -32,11 +33,6 @@ gp_Ax3 LeftHanded() {
   gp_Ax3 a(gp_Pnt(5, 0, 0), gp_Dir(0, 0, 1), gp_Dir(1, 0, 0));
   a.ZReverse();
   return a;
-}
-
-bool SameSystem(const gp_Ax2& a, const gp_Ax2& b) {
-  return a.Location().IsEqual(b.Location(), 1e-12) && a.Direction().IsEqual(b.Direction(), 1e-12) &&
-         a.XDirection().IsEqual(b.XDirection(), 1e-12) && a.YDirection().IsEqual(b.YDirection(), 1e-12);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "objects/core/gp_Lin2dOI.h"
 #include "tests/objects/core/GpValues.h"
 #include "tests/support/GpValueObjects.h"
+#include "tests/support/RaisedMessage.h"
 #include "tests/support/SlotProbe.h"
 
 namespace {
@@ -36,16 +37,6 @@ VARIANT_BOOL IsDirect(IRV_gp_Circ2d* c) {
   VARIANT_BOOL direct = 7;
   EXPECT_EQ(CallSlot<HRESULT>(c, 25, &direct), S_OK);  // IsDirect
   return direct;
-}
-
-// OCCT's message of the error that call raises; empty when it raises none.
-std::string ConstructionErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const Standard_ConstructionError& e) {
-    return e.GetMessageString();
-  }
-  return {};
 }
 
 }  // namespace
@@ -83,11 +74,11 @@ TEST(gp_Circ2dOI_Value, ConstructionsTakeTheSenseAndRefuseANegativeRadius) {
   EXPECT_TRUE(ValueOf(c.Get()).Location().IsEqual(gp_Pnt2d(-3, 0), 0.0));
   EXPECT_EQ(IsDirect(c.Get()), 0);
 
-  EXPECT_EQ(ConstructionErrorOf([&] { c->Init2(xAxis.Get(), -1.0, 1); }),
+  EXPECT_EQ(qvtest::RaisedMessage<Standard_ConstructionError>([&] { c->Init2(xAxis.Get(), -1.0, 1); }),
             "gp_Circ2d() - radius should be positive number");
-  EXPECT_EQ(ConstructionErrorOf([&] { c->Init3(system.Get(), -1.0); }),
+  EXPECT_EQ(qvtest::RaisedMessage<Standard_ConstructionError>([&] { c->Init3(system.Get(), -1.0); }),
             "gp_Circ2d() - radius should be positive number");
-  EXPECT_EQ(ConstructionErrorOf([&] { c->SetRadius(-1.0); }),
+  EXPECT_EQ(qvtest::RaisedMessage<Standard_ConstructionError>([&] { c->SetRadius(-1.0); }),
             "gp_Circ2d::SetRadius() - radius should be positive number");
   EXPECT_EQ(ValueOf(c.Get()).Radius(), 0.5) << "the refused radius changes nothing";
   ASSERT_EQ(CallSlot<HRESULT>(c.Get(), 10, 0.0), S_OK) << "a zero radius is allowed";  // SetRadius

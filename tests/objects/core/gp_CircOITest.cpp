@@ -15,16 +15,12 @@ namespace {
 
 using gpv::Holding;
 using gpv::Near;
+using gpv::SameSystem;
 using gpv::ValueOf;
 using QV::gp_CircOI;
 
 // A circle of radius 2 about the origin in the XY plane.
 ComPtr<IRV_gp_Circ> Circle() { return Holding<IRV_gp_Circ, gp_CircOI>(gp_Circ(gp_Ax2(), 2)); }
-
-bool SameSystem(const gp_Ax2& a, const gp_Ax2& b) {
-  return a.Location().IsEqual(b.Location(), 1e-12) && a.Direction().IsEqual(b.Direction(), 1e-12) &&
-         a.XDirection().IsEqual(b.XDirection(), 1e-12);
-}
 
 }  // namespace
 

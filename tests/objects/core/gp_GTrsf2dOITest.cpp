@@ -25,8 +25,6 @@ using QV::gp_GTrsf2dOI;
 using QV::gp_Mat2dOI;
 using QV::gp_Trsf2dOI;
 
-const gp_GTrsf2d& ValueOf(IUnknown* p) { return ObjectBehind<gp_GTrsf2dOI, IRV_gp_GTrsf2d>(p)->Val(); }
-
 // Where the transformation takes (x, y), through slot 26 (Transforms2).
 gp_Pnt2d Image(IRV_gp_GTrsf2d* t, double x, double y) {
   EXPECT_EQ(CallSlot<HRESULT>(t, 26, &x, &y), S_OK);

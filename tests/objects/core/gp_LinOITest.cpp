@@ -167,26 +167,34 @@ TEST(gp_LinOI_Object, IsEqualComparesLinesWithinTheTolerance) {
   ComPtr<IUnknown> circle = HandOutAs<IUnknown>(new QV::gp_CircOI);
   QV::Dictionary loose;
   loose.SetDouble("Tolerance", 0.01);
+  // A "Tolerance" that is no double is no tolerance: the default one holds.
+  QV::Dictionary text;
+  text.SetString("Tolerance", "0.01");
+  QV::Dictionary whole;
+  whole.SetInt("Tolerance", 1);
   struct Case {
     const char* name;
     ComPtr<IUnknown> other;
-    bool loose;
+    IDictionary_QV* params;
     int result;
   };
   const Case cases[] = {
-      {"the same line", AnyLine(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), false, 1},
-      {"within the default tolerance", AnyLine(gp_Pnt(1e-11, 0, 0), gp_Dir(0, 0, 1)), false, 1},
-      {"the same line from another location", AnyLine(gp_Pnt(0, 0, 4), gp_Dir(0, 0, 1)), false, 0},
-      {"reversed", AnyLine(gp_Pnt(0, 0, 0), gp_Dir(0, 0, -1)), false, 0},
-      {"shifted by 0.005", AnyLine(gp_Pnt(0.005, 0, 0), gp_Dir(0, 0, 1)), false, 0},
-      {"shifted by 0.005, loose", AnyLine(gp_Pnt(0.005, 0, 0), gp_Dir(0, 0, 1)), true, 1},
-      {"shifted by 0.05, loose", AnyLine(gp_Pnt(0.05, 0, 0), gp_Dir(0, 0, 1)), true, 0},
-      {"a circle", circle, false, -1},
+      {"the same line", AnyLine(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), nullptr, 1},
+      {"within the default tolerance", AnyLine(gp_Pnt(1e-11, 0, 0), gp_Dir(0, 0, 1)), nullptr, 1},
+      {"the same line from another location", AnyLine(gp_Pnt(0, 0, 4), gp_Dir(0, 0, 1)), nullptr, 0},
+      {"reversed", AnyLine(gp_Pnt(0, 0, 0), gp_Dir(0, 0, -1)), nullptr, 0},
+      {"shifted by 0.005", AnyLine(gp_Pnt(0.005, 0, 0), gp_Dir(0, 0, 1)), nullptr, 0},
+      {"shifted by 0.005, loose", AnyLine(gp_Pnt(0.005, 0, 0), gp_Dir(0, 0, 1)), loose.Interface(), 1},
+      {"shifted by 0.05, loose", AnyLine(gp_Pnt(0.05, 0, 0), gp_Dir(0, 0, 1)), loose.Interface(), 0},
+      {"shifted by 0.005, tolerance as text", AnyLine(gp_Pnt(0.005, 0, 0), gp_Dir(0, 0, 1)), text.Interface(), 0},
+      {"at right angles, tolerance as an int", AnyLine(gp_Pnt(5, 0, 0), gp_Dir(1, 0, 0)), whole.Interface(), 0},
+      {"the same line, tolerance as text", AnyLine(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), text.Interface(), 1},
+      {"a circle", circle, nullptr, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int result = 7;
-    EXPECT_EQ(z->IsEqual(c.other.Get(), c.loose ? loose.Interface() : nullptr, &result), S_OK);
+    EXPECT_EQ(z->IsEqual(c.other.Get(), c.params, &result), S_OK);
     EXPECT_EQ(result, c.result);
   }
   int result = 7;

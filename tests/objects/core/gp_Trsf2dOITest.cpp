@@ -26,8 +26,6 @@ using QV::gp_Ax2dOI;
 using QV::gp_Mat2dOI;
 using QV::gp_Trsf2dOI;
 
-const gp_Trsf2d& ValueOf(IUnknown* p) { return ObjectBehind<gp_Trsf2dOI, IRV_gp_Trsf2d>(p)->Val(); }
-
 ComPtr<IRV_gp_Ax2d> Axis(double px, double py, double dx, double dy) {
   return gpv::Holding<IRV_gp_Ax2d, gp_Ax2dOI>(gp_Ax2d(gp_Pnt2d(px, py), gp_Dir2d(dx, dy)));
 }

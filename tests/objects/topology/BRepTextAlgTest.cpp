@@ -34,7 +34,7 @@ TEST(BRepTextAlg, TheEntityIdentifierIsAnsweredByOneParentMadeWhenFirstAsked) {
     BRepTextAlg text;
     const int64_t withText = QV::RefObj::LiveCount();
     IEntity_QV* first = nullptr;
-    ASSERT_EQ(text.QueryInterface(IID_IEntity, reinterpret_cast<void**>(&first)), S_OK);
+    ASSERT_EQ(QueryAs(&text, IID_IEntity, &first), S_OK);
     EXPECT_EQ(QV::RefObj::LiveCount(), withText + 1);
     ComPtr<IUnknown> keep;
     parent = HostCast<QV::Entity>(first, IID_IEntity_QV, keep);
@@ -45,11 +45,11 @@ TEST(BRepTextAlg, TheEntityIdentifierIsAnsweredByOneParentMadeWhenFirstAsked) {
 
     // Asked again, and through a copy (which shares the parent), the same entity answers.
     IEntity_QV* again = nullptr;
-    ASSERT_EQ(text.QueryInterface(IID_IEntity, reinterpret_cast<void**>(&again)), S_OK);
+    ASSERT_EQ(QueryAs(&text, IID_IEntity, &again), S_OK);
     EXPECT_EQ(again, first);
     BRepTextAlg copy(text);
     IEntity_QV* fromCopy = nullptr;
-    ASSERT_EQ(copy.QueryInterface(IID_IEntity, reinterpret_cast<void**>(&fromCopy)), S_OK);
+    ASSERT_EQ(QueryAs(&copy, IID_IEntity, &fromCopy), S_OK);
     EXPECT_EQ(fromCopy, first);
     EXPECT_EQ(QV::RefObj::LiveCount(), withText + 2);  // the copy, and still one parent
     first->Release();

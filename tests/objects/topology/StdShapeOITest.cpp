@@ -30,8 +30,9 @@ TEST(StdShapeOI, TheModelLayerBindsItsContextAndGetsEachInterface) {
     EXPECT_EQ(made->Val(), nullptr);
     made->Val() = SomeContext();
 
-    IUnknown* out = nullptr;
-    ASSERT_EQ(HandOut(made, *asked, reinterpret_cast<void**>(&out)), S_OK);
+    void* raw = nullptr;
+    ASSERT_EQ(HandOut(made, *asked, &raw), S_OK);
+    auto* out = static_cast<IUnknown*>(raw);
     EXPECT_EQ(made->GetRefCount(), 1);
     // Read back from below through the interface it was handed out for, still bound.
     ComPtr<IUnknown> keep;

@@ -20,6 +20,7 @@
 #include "objects/topology/TopoDS_ShapeOI.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/HandOut.h"
+#include "tests/support/TestShapes.h"
 
 namespace {
 
@@ -33,12 +34,6 @@ TopoDS_Compound Compound(std::initializer_list<TopoDS_Shape> members) {
   b.MakeCompound(c);
   for (const TopoDS_Shape& m : members) b.Add(c, m);
   return c;
-}
-
-int DirectChildren(const TopoDS_Shape& s) {
-  int n = 0;
-  for (TopoDS_Iterator it(s); it.More(); it.Next()) ++n;
-  return n;
 }
 
 }  // namespace
@@ -102,13 +97,13 @@ TEST(TopExp_ExplorerOI_Count, DirectChildrenOfEveryShapeInAFile) {
   const std::string path = std::string(QV_OCCT_DATA_DIR) + "/occ/CrankArm.brep";
   ASSERT_TRUE(BRepTools::Read(root, path.c_str(), builder)) << path;
 
-  EXPECT_EQ(TopExp_ExplorerOI::GetSubShapeCount(root, 9), DirectChildren(root));
+  EXPECT_EQ(TopExp_ExplorerOI::GetSubShapeCount(root, 9), ChildCount(root));
   for (TopAbs_ShapeEnum kind : {TopAbs_SOLID, TopAbs_SHELL, TopAbs_FACE, TopAbs_WIRE, TopAbs_EDGE}) {
     TopTools_IndexedMapOfShape shapes;
     TopExp::MapShapes(root, kind, shapes);
     ASSERT_GT(shapes.Extent(), 0) << kind;
     for (int i = 1; i <= shapes.Extent(); ++i)
-      ASSERT_EQ(TopExp_ExplorerOI::GetSubShapeCount(shapes(i), 9), DirectChildren(shapes(i))) << kind << " " << i;
+      ASSERT_EQ(TopExp_ExplorerOI::GetSubShapeCount(shapes(i), 9), ChildCount(shapes(i))) << kind << " " << i;
   }
   // Every occurrence counts: faces met through the whole tree at least as often as distinct ones.
   TopTools_IndexedMapOfShape faces;

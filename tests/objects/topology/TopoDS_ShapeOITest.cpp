@@ -14,6 +14,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/HandOut.h"
 #include "tests/support/IidList.h"
+#include "tests/support/TestShapes.h"
 
 namespace {
 
@@ -40,10 +41,6 @@ class Answering : public IUnknown {
  private:
   std::vector<const GUID*> m_iids;
 };
-
-TopoDS_Wire Triangle() {
-  return BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), Standard_True).Wire();
-}
 
 HRESULT Ask(IUnknown* p, REFIID iid, ComPtr<IUnknown>& got) { return p->QueryInterface(iid, got.Out()); }
 

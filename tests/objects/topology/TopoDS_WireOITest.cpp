@@ -12,14 +12,11 @@
 #include "objects/topology/TopoDS_WireOI.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/HandOut.h"
+#include "tests/support/TestShapes.h"
 
 namespace {
 
 using QV::TopoDS_WireOI;
-
-TopoDS_Wire Triangle() {
-  return BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), Standard_True).Wire();
-}
 
 }  // namespace
 

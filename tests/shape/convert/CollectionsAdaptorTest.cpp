@@ -293,6 +293,21 @@ TEST(CollectionsAdaptor_Matrices, MatricesFromIndexOne) {
   EXPECT_EQ((*c)(3, 1), -6.0);
 }
 
+TEST(CollectionsAdaptor_Matrices, AGridWithOtherLowerBoundsGivesAMatrixOfItsSize) {
+  // Rows 0 .. 1 (upper bound below the count) and columns 4 .. 6 (lower bound above 1).
+  NCollection_Array2<double> a(0, 1, 4, 6);
+  for (int i = 0; i <= 1; ++i)
+    for (int j = 4; j <= 6; ++j) a(i, j) = 10 * i + j;
+  QV::Mat m(5, 5);
+  CollectionsAdaptor::TColStd_Array2OfReal_to_Mat(m, a);
+  int rows = 0, cols = 0;
+  m.GetDimensions(rows, cols);
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(cols, 3);
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(m.GetElem(i, j), a(i, j + 4)) << i << "," << j;
+}
+
 TEST(CollectionsAdaptor_Arrays, AssignmentIntoHandleArrays) {
   NCollection_Array1<double> src(1, 2);
   src(1) = 1;

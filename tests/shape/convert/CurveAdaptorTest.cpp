@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <GC_MakeSegment.hxx>
 #include <Geom2dAPI_InterCurveCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <GeomAPI_PointsToBSpline.hxx>
@@ -25,6 +24,7 @@
 #include "host/planar/PointArray2D.h"
 #include "host/planar/Ray2D.h"
 #include "shape/convert/CurveAdaptor.h"
+#include "tests/support/TestShapes.h"
 
 using QV::CurveAdaptor;
 using QV::ETri;
@@ -36,7 +36,6 @@ namespace {
 
 const double kPi = std::acos(-1.0);
 
-Handle(Geom_Curve) Segment(const gp_Pnt& a, const gp_Pnt& b) { return GC_MakeSegment(a, b).Value().get(); }
 Handle(Geom_Curve) Line(const gp_Pnt& p, const gp_Dir& d) { return new Geom_Line(p, d); }
 
 std::vector<double> Singles(const SetR1& s) {
@@ -101,7 +100,7 @@ TEST(CurveAdaptor, EvaluationOnACircle) {
 }
 
 TEST(CurveAdaptor, SamplingIncludesBothEnds) {
-  const Handle(Geom_Curve) segment = Segment(gp_Pnt(0, 0, 0), gp_Pnt(4, 0, 0));
+  const Handle(Geom_Curve) segment = SegmentCurve(gp_Pnt(0, 0, 0), gp_Pnt(4, 0, 0));
   QV::PointArray points;
   CurveAdaptor::GetSampling(segment, 5, points);
   ASSERT_EQ(points.GetSize(), 5);
@@ -150,9 +149,9 @@ TEST(CurveAdaptor, Degeneracy) {
 }
 
 TEST(CurveAdaptor, SamenessOfCurves) {
-  const Handle(Geom_Curve) segment = Segment(gp_Pnt(0, 0, 0), gp_Pnt(3, 4, 0));
+  const Handle(Geom_Curve) segment = SegmentCurve(gp_Pnt(0, 0, 0), gp_Pnt(3, 4, 0));
   const Handle(Geom_Curve) reversed = segment->Reversed();
-  const Handle(Geom_Curve) shifted = Segment(gp_Pnt(0, 0, 1e-3), gp_Pnt(3, 4, 1e-3));
+  const Handle(Geom_Curve) shifted = SegmentCurve(gp_Pnt(0, 0, 1e-3), gp_Pnt(3, 4, 1e-3));
   const Handle(Geom_Curve) line = Line(gp_Pnt(1, 2, 3), gp::DZ());
   EXPECT_TRUE(CurveAdaptor::IsSame(segment, segment, 1e-9));
   EXPECT_TRUE(CurveAdaptor::IsSame(segment, Handle(Geom_Curve)::DownCast(segment->Copy()), 1e-9));
@@ -189,8 +188,8 @@ TEST(CurveAdaptor, DistanceOfCurves) {
 }
 
 TEST(CurveAdaptor, IntersectionOfCrossingAndMissingCurves) {
-  const Handle(Geom_Curve) a = Segment(gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0));
-  const Handle(Geom_Curve) b = Segment(gp_Pnt(1.5, -1, 0), gp_Pnt(1.5, 3, 0));
+  const Handle(Geom_Curve) a = SegmentCurve(gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0));
+  const Handle(Geom_Curve) b = SegmentCurve(gp_Pnt(1.5, -1, 0), gp_Pnt(1.5, 3, 0));
   SetR1 onA, onB;
   std::vector<bool> tangential;
   ASSERT_TRUE(CurveAdaptor::GetIntersection(a, b, 1e-6, &onA, &onB, &tangential));
@@ -206,7 +205,7 @@ TEST(CurveAdaptor, IntersectionOfCrossingAndMissingCurves) {
 
   // Skew segments whose projections along the first direction do not meet: true with nothing
   // recorded.
-  const Handle(Geom_Curve) above = Segment(gp_Pnt(1, -1, 1), gp_Pnt(1, 1, 1));
+  const Handle(Geom_Curve) above = SegmentCurve(gp_Pnt(1, -1, 1), gp_Pnt(1, 1, 1));
   SetR1 noneA, noneB;
   EXPECT_TRUE(CurveAdaptor::GetIntersection(a, above, 1e-6, &noneA, &noneB, nullptr));
   EXPECT_TRUE(noneA.IsEmpty());
@@ -214,15 +213,15 @@ TEST(CurveAdaptor, IntersectionOfCrossingAndMissingCurves) {
   EXPECT_EQ(CurveAdaptor::GetFirstIntersection(a, above, 1e-6, &onOther), 1e307);
 
   // Far apart: the projections do not meet either.
-  EXPECT_TRUE(
-      CurveAdaptor::GetIntersection(a, Segment(gp_Pnt(0, 50, 0), gp_Pnt(2, 50, 0)), 1e-6, &noneA, nullptr, nullptr));
+  EXPECT_TRUE(CurveAdaptor::GetIntersection(a, SegmentCurve(gp_Pnt(0, 50, 0), gp_Pnt(2, 50, 0)), 1e-6, &noneA, nullptr,
+                                            nullptr));
   EXPECT_TRUE(noneA.IsEmpty());
   EXPECT_FALSE(CurveAdaptor::GetIntersection(a, Handle(Geom_Curve)(), 1e-6, &noneA, &noneB, nullptr));
 }
 
 TEST(CurveAdaptor, OverlappingCurvesGiveARange) {
-  const Handle(Geom_Curve) a = Segment(gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0));
-  const Handle(Geom_Curve) b = Segment(gp_Pnt(1, 0, 0), gp_Pnt(3, 0, 0));
+  const Handle(Geom_Curve) a = SegmentCurve(gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0));
+  const Handle(Geom_Curve) b = SegmentCurve(gp_Pnt(1, 0, 0), gp_Pnt(3, 0, 0));
   SetR1 onA, onB;
   std::vector<bool> tangential;
   ASSERT_TRUE(CurveAdaptor::GetIntersection(a, b, 1e-6, &onA, &onB, &tangential));
@@ -246,7 +245,8 @@ TEST(CurveAdaptor, TangentAlongTheFirstDirectionLeavesItToTheSecond) {
   SMat tangent;
   CurveAdaptor::GetTangent(arc, CurveAdaptor::GetParamAtRatio(arc, 0.5), tangent);
   ASSERT_LT(gp_Vec(tangent[0], tangent[1], tangent[2]).Angle(gp_Vec(d1)), 1e-12);
-  const Handle(Geom_Curve) across = Segment(gp::Origin().Translated(-gp_Vec(m)), gp::Origin().Translated(gp_Vec(m)));
+  const Handle(Geom_Curve) across =
+      SegmentCurve(gp::Origin().Translated(-gp_Vec(m)), gp::Origin().Translated(gp_Vec(m)));
 
   EXPECT_FALSE(
       CurveAdaptor::getIntersection(arc, across, SMat(CurveAdaptor::kFirstDirection), 1e-6, nullptr, nullptr, nullptr));
@@ -314,7 +314,7 @@ TEST(CurveAdaptor_GetIntersection, ALineTangentToACircleIsOneTangentialHit) {
     Handle(Geom_Curve) line;
     double onLine;
   } cases[] = {{"unbounded line", Line(gp_Pnt(0, 1, 0), gp::DX()), 0.0},
-               {"segment", Segment(gp_Pnt(-3, 1, 0), gp_Pnt(3, 1, 0)), 3.0}};
+               {"segment", SegmentCurve(gp_Pnt(-3, 1, 0), gp_Pnt(3, 1, 0)), 3.0}};
   for (const auto& c : cases) {
     SetR1 onA, onB;
     std::vector<bool> tangential;
@@ -329,8 +329,8 @@ TEST(CurveAdaptor_GetIntersection, ALineTangentToACircleIsOneTangentialHit) {
 TEST(CurveAdaptor_GetIntersection, ProjectionsThatCrossWhereTheCurvesDoNotFindNothing) {
   // Skew segments 1 apart: along both directions the projections cross; no crossing is a hit, and
   // the extrema are farther apart than the tolerance.
-  const Handle(Geom_Curve) a = Segment(gp_Pnt(-5, 0, 0), gp_Pnt(5, 0, 0));
-  const Handle(Geom_Curve) b = Segment(gp_Pnt(0, -5, 1), gp_Pnt(0, 5, 1));
+  const Handle(Geom_Curve) a = SegmentCurve(gp_Pnt(-5, 0, 0), gp_Pnt(5, 0, 0));
+  const Handle(Geom_Curve) b = SegmentCurve(gp_Pnt(0, -5, 1), gp_Pnt(0, 5, 1));
   for (const double* d : kDirections) {
     EXPECT_GT(ProjectedCandidates(a, b, d), 0);
     EXPECT_FALSE(CurveAdaptor::getIntersection(a, b, SMat(d), 1e-6, nullptr, nullptr, nullptr));
@@ -352,7 +352,7 @@ TEST(CurveAdaptor_GetIntersection, TheExtremaDecideWhenNoDirectionFindsAHit) {
   const gp_Dir n = d1.Crossed(Direction(CurveAdaptor::kSecondDirection));
   const Handle(Geom_Curve) circle = new Geom_Circle(gp_Ax2(gp::Origin(), n, d1), 1.0);
   const gp_Pnt from = circle->Value(kPi / 2), to = circle->Value(4.0);
-  const Handle(Geom_Curve) chord = Segment(from, to);
+  const Handle(Geom_Curve) chord = SegmentCurve(from, to);
   for (const double* d : kDirections) {
     EXPECT_GT(ProjectedCandidates(circle, chord, d), 0);
     EXPECT_FALSE(CurveAdaptor::getIntersection(circle, chord, SMat(d), 1e-6, nullptr, nullptr, nullptr));
@@ -385,7 +385,7 @@ TEST(CurveAdaptor, SlidingAnEnd) {
   EXPECT_NEAR(curve->LastParameter(), 4.0, 1e-12);
 
   // A trimmed curve is re-trimmed in place.
-  Handle(Geom_Curve) segment = Segment(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
+  Handle(Geom_Curve) segment = SegmentCurve(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
   const Handle(Geom_Curve) same = segment;
   EXPECT_EQ(CurveAdaptor::SlideEndPoint(segment, 0, Point_QV{2, 5, 0}), QV::ETri_True);
   EXPECT_EQ(segment, same);

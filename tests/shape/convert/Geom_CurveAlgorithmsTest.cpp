@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <GC_MakeSegment.hxx>
 #include <GeomAPI_PointsToBSpline.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -15,13 +14,12 @@
 
 #include "host/linalg/SMat.h"
 #include "shape/convert/Geom_CurveAlgorithms.h"
+#include "tests/support/TestShapes.h"
 
 using QV::Geom_CurveAlgorithms;
 using QV::SMat;
 
 namespace {
-
-Handle(Geom_Curve) Segment(const gp_Pnt& a, const gp_Pnt& b) { return GC_MakeSegment(a, b).Value().get(); }
 
 const double kPi = std::acos(-1.0);
 
@@ -42,7 +40,7 @@ TEST(Geom_CurveAlgorithms, ProjectionOnACircleGivesTheNearestPoint) {
 }
 
 TEST(Geom_CurveAlgorithms, ProjectionFallsBackToTheNearerEnd) {
-  const Geom_CurveAlgorithms segment(Segment(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)));
+  const Geom_CurveAlgorithms segment(SegmentCurve(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)));
   SMat foot;
   double t = -1;
   ASSERT_TRUE(segment.ProjectPoint(SMat(2, 0, 0), &foot, &t));
@@ -57,7 +55,7 @@ TEST(Geom_CurveAlgorithms, ProjectionFallsBackToTheNearerEnd) {
 
 TEST(Geom_CurveAlgorithms, PointLocation) {
   const Geom_CurveAlgorithms line(new Geom_Line(gp::Origin(), gp::DX()));
-  const Geom_CurveAlgorithms segment(Segment(gp_Pnt(0, 0, 0), gp_Pnt(4, 0, 0)));
+  const Geom_CurveAlgorithms segment(SegmentCurve(gp_Pnt(0, 0, 0), gp_Pnt(4, 0, 0)));
   struct Case {
     const char* name;
     const Geom_CurveAlgorithms& curve;
@@ -76,13 +74,13 @@ TEST(Geom_CurveAlgorithms, PointLocation) {
 }
 
 TEST(Geom_CurveAlgorithms, SameCurve) {
-  const Handle(Geom_Curve) segment = Segment(gp_Pnt(0, 0, 0), gp_Pnt(3, 4, 0));
+  const Handle(Geom_Curve) segment = SegmentCurve(gp_Pnt(0, 0, 0), gp_Pnt(3, 4, 0));
   const Geom_CurveAlgorithms algorithms(segment);
   const double tol = 1e-3;
   EXPECT_TRUE(algorithms.IsSameCurve(segment, tol));
-  EXPECT_TRUE(algorithms.IsSameCurve(Segment(gp_Pnt(0, 0, tol / 2), gp_Pnt(3, 4, tol / 2)), tol));
-  EXPECT_FALSE(algorithms.IsSameCurve(Segment(gp_Pnt(0, 0, 2 * tol), gp_Pnt(3, 4, 2 * tol)), tol));
-  EXPECT_FALSE(algorithms.IsSameCurve(Segment(gp_Pnt(0, 0, 0), gp_Pnt(6, 8, 0)), tol));  // other range
+  EXPECT_TRUE(algorithms.IsSameCurve(SegmentCurve(gp_Pnt(0, 0, tol / 2), gp_Pnt(3, 4, tol / 2)), tol));
+  EXPECT_FALSE(algorithms.IsSameCurve(SegmentCurve(gp_Pnt(0, 0, 2 * tol), gp_Pnt(3, 4, 2 * tol)), tol));
+  EXPECT_FALSE(algorithms.IsSameCurve(SegmentCurve(gp_Pnt(0, 0, 0), gp_Pnt(6, 8, 0)), tol));  // other range
   EXPECT_FALSE(algorithms.IsSameCurve(Handle(Geom_Curve)(), tol));
 }
 

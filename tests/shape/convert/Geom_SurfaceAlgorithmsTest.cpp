@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <GC_MakeSegment.hxx>
 #include <GeomAPI_PointsToBSplineSurface.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -17,6 +16,7 @@
 
 #include "host/linalg/SMat.h"
 #include "shape/convert/Geom_SurfaceAlgorithms.h"
+#include "tests/support/TestShapes.h"
 
 using QV::Geom_SurfaceAlgorithms;
 using QV::SMat;
@@ -27,7 +27,6 @@ const double kPi = std::acos(-1.0);
 
 Handle(Geom_Surface) Sphere(double r) { return new Geom_SphericalSurface(gp::XOY(), r); }
 Handle(Geom_Surface) PlaneXY() { return new Geom_Plane(gp::XOY()); }
-Handle(Geom_Curve) Segment(const gp_Pnt& a, const gp_Pnt& b) { return GC_MakeSegment(a, b).Value().get(); }
 
 }  // namespace
 
@@ -58,8 +57,8 @@ TEST(Geom_SurfaceAlgorithms, CurveLocation) {
   const Handle(Geom_Surface) torus = new Geom_ToroidalSurface(gp::XOY(), 5.0, 1.0);
   const Handle(Geom_Curve) circleInPlane = new Geom_Circle(gp::XOY(), 3.0);
   const Handle(Geom_Curve) piercing = new Geom_Line(gp_Pnt(1, 1, 0), gp_Dir(0, 1, 1));
-  const Handle(Geom_Curve) above = Segment(gp_Pnt(-5, 1, 2), gp_Pnt(5, 1, 2));
-  const Handle(Geom_Curve) below = Segment(gp_Pnt(-5, 1, -2), gp_Pnt(5, 1, -2));
+  const Handle(Geom_Curve) above = SegmentCurve(gp_Pnt(-5, 1, 2), gp_Pnt(5, 1, 2));
+  const Handle(Geom_Curve) below = SegmentCurve(gp_Pnt(-5, 1, -2), gp_Pnt(5, 1, -2));
   const Handle(Geom_Curve) core = new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 0.2), gp::DZ()), 5.3);  // inside the tube
   const Handle(Geom_Curve) wide = new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 3), gp::DZ()), 5.0);
   struct Case {
@@ -167,7 +166,7 @@ TEST(Geom_SurfaceAlgorithms, NormalsAngleAndTangency) {
   // A cylinder of radius 1 about z touches the plane x = 1 along the line (1, 0, z).
   const Handle(Geom_Surface) cylinder = new Geom_CylindricalSurface(gp::XOY(), 1.0);
   const Handle(Geom_Surface) touching = new Geom_Plane(gp_Pnt(1, 0, 0), gp::DX());
-  const Handle(Geom_Curve) contact = Segment(gp_Pnt(1, 0, -2), gp_Pnt(1, 0, 2));
+  const Handle(Geom_Curve) contact = SegmentCurve(gp_Pnt(1, 0, -2), gp_Pnt(1, 0, 2));
   EXPECT_TRUE(Geom_SurfaceAlgorithms::IsTangentAlong(cylinder, touching, contact, 1e-6, 5));
   // Along the whole unbounded line of contact: sampled over -10 .. 10.
   EXPECT_TRUE(

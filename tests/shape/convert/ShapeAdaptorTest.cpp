@@ -44,23 +44,11 @@
 #include "platform/mfc/core/CMapPtrToPtr.h"
 #include "shape/convert/ShapeAdaptor.h"
 #include "shape/convert/TopoDS_ShellAdaptor.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 
 namespace {
-
-TopoDS_Shape Box10x20x30() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
-
-TopoDS_Shape FirstOf(const TopoDS_Shape& s, TopAbs_ShapeEnum kind) {
-  TopExp_Explorer ex(s, kind);
-  return ex.More() ? ex.Current() : TopoDS_Shape();
-}
-
-int CountChildren(const TopoDS_Shape& s) {
-  int n = 0;
-  for (TopoDS_Iterator it(s); it.More(); it.Next()) ++n;
-  return n;
-}
 
 std::string MessageOf(const Standard_Failure& f) { return f.GetMessageString(); }
 
@@ -209,11 +197,11 @@ TEST(ShapeAdaptor_AddChild, AChildThatIsOrHoldsTheParentIsRefused) {
   };
   for (const auto& c : refused) {
     TopoDS_Shape parent = c.parent;
-    const int before = CountChildren(parent);
+    const int before = ChildCount(parent);
     const bool wasFree = parent.TShape()->Free();
     // Stops here when accepted: exploring a cycle never ends.
     ASSERT_THROW(ShapeAdaptor::AddChild(parent, c.child), Standard_DomainError) << c.name;
-    EXPECT_EQ(before, CountChildren(parent)) << c.name;
+    EXPECT_EQ(before, ChildCount(parent)) << c.name;
     EXPECT_EQ(wasFree, parent.TShape()->Free()) << c.name;
   }
   EXPECT_EQ(1, ShapeAdaptor::GetCount(outer, TopAbs_FACE));
@@ -221,7 +209,7 @@ TEST(ShapeAdaptor_AddChild, AChildThatIsOrHoldsTheParentIsRefused) {
   // Sharing is not a cycle: a compound may take what another of its children holds already.
   TopoDS_Shape parent = outer;
   ShapeAdaptor::AddChild(parent, inner);
-  EXPECT_EQ(2, CountChildren(outer));
+  EXPECT_EQ(2, ChildCount(outer));
   EXPECT_EQ(2, ShapeAdaptor::GetCount(outer, TopAbs_FACE));
 }
 
@@ -238,17 +226,17 @@ TEST(ShapeAdaptor_Edit, AddNewChildMakesAChildOfTheChildType) {
     ShapeAdaptor::AddNewChild(parent, child);
     ASSERT_FALSE(child.IsNull());
     EXPECT_EQ(c.child, child.ShapeType());
-    EXPECT_EQ(1, CountChildren(parent));
+    EXPECT_EQ(1, ChildCount(parent));
     EXPECT_TRUE(child.TShape()->Free());
     ShapeAdaptor::AddNewChild(parent);
-    EXPECT_EQ(2, CountChildren(parent));
+    EXPECT_EQ(2, ChildCount(parent));
   }
 }
 
 TEST(ShapeAdaptor_Edit, RemoveAllSubShapesEmptiesAFaceAndRefusesOtherChildren) {
   TopoDS_Shape box = Box10x20x30();
   TopoDS_Shape face = FirstOf(box, TopAbs_FACE);
-  ASSERT_EQ(1, CountChildren(face));
+  ASSERT_EQ(1, ChildCount(face));
   ShapeAdaptor::RemoveAllSubShapes(face);
   EXPECT_TRUE(ShapeAdaptor::IsEmpty(face));
   // The box sees its face without wires.

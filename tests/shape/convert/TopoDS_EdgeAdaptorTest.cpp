@@ -29,10 +29,10 @@
 #include <gp_Circ.hxx>
 #include <gp_Trsf.hxx>
 
-#include "OcctDataFiles.h"
 #include "host/linalg/SMat.h"
 #include "shape/convert/TopoDS_EdgeAdaptor.h"
 #include "shape/convert/TopoDS_FaceAdaptor.h"
+#include "tests/support/OcctDataFiles.h"
 
 using namespace QV;
 

@@ -23,6 +23,7 @@
 #include <Geom2d_Curve.hxx>
 #include <Geom_BezierSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
+#include <Geom_Curve.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Poly_Triangulation.hxx>
@@ -34,7 +35,6 @@
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
 
-#include "OcctDataFiles.h"
 #include "host/linalg/PointArray.h"
 #include "host/linalg/SMat.h"
 #include "host/meshcore/LineVertexStrip.h"
@@ -46,6 +46,7 @@
 #include "host/meshcore/VertexStrip.h"
 #include "host/model/MeshPatch.h"
 #include "shape/convert/TopoDS_FaceAdaptor.h"
+#include "tests/support/OcctDataFiles.h"
 
 using QV::LineVertexStrip;
 using QV::LinkedEdge;
@@ -284,19 +285,20 @@ TEST(TopoDS_FaceAdaptor, UVOfPointsEdgesAndVertices) {
   EXPECT_NEAR(uv.X(), 1.0, 1e-6);
   EXPECT_NEAR(uv.Y(), 3.0, 1e-6);
 
-  // Edge UVs come from the p-curve taken in the edge's direction: a REVERSED edge reads it at
-  // the reversed parameter.
+  // The UV of an edge parameter is where the edge's point at that parameter lies on the face,
+  // whichever way the edge lies in it.
   const TopoDS_Face boxFace = Faces(BRepPrimAPI_MakeBox(1, 2, 3).Shape())[0];
   int reversedEdges = 0;
   for (TopExp_Explorer ex(boxFace, TopAbs_EDGE); ex.More(); ex.Next()) {
     const TopoDS_Edge& e = TopoDS::Edge(ex.Current());
     double first = 0, last = 0;
-    const Handle(Geom2d_Curve) pc = BRep_Tool::CurveOnSurface(e, boxFace, first, last);
+    const Handle(Geom_Curve) c = BRep_Tool::Curve(e, first, last);
     const double t = 0.3 * first + 0.7 * last;
-    const bool reversed = e.Orientation() == TopAbs_REVERSED;
-    reversedEdges += reversed;
-    const gp_Pnt2d expected = pc->Value(reversed ? pc->ReversedParameter(t) : t);
-    EXPECT_LE(TopoDS_FaceAdaptor::GetEdgeUV(boxFace, e, t).Distance(expected), 1e-12);
+    reversedEdges += e.Orientation() == TopAbs_REVERSED;
+    const gp_Pnt2d uv = TopoDS_FaceAdaptor::GetEdgeUV(boxFace, e, t);
+    gp_Pnt onFace;
+    TopoDS_FaceAdaptor::GetPoint(boxFace, uv.X(), uv.Y(), onFace);
+    EXPECT_TRUE(Near(onFace, c->Value(t), 1e-9)) << "orientation " << e.Orientation();
 
     const TopoDS_Vertex v = TopExp::FirstVertex(e);
     const gp_Pnt2d vuv = TopoDS_FaceAdaptor::GetVertexUV(boxFace, v);

@@ -21,8 +21,9 @@
 #include <TopoDS_Shell.hxx>
 #include <gp_Sphere.hxx>
 
-#include "OcctDataFiles.h"
 #include "shape/convert/TopoDS_ShellAdaptor.h"
+#include "tests/support/OcctDataFiles.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 
@@ -45,12 +46,6 @@ TopoDS_Shape FirstSolidOf(const std::string& file) {
   if (!BRepTools::Read(s, (std::string(QV_OCCT_DATA_DIR) + "/occ/" + file).c_str(), b)) return TopoDS_Shape();
   TopExp_Explorer ex(s, TopAbs_SOLID);
   return ex.More() ? ex.Current() : TopoDS_Shape();
-}
-
-double Volume(const TopoDS_Shape& s) {
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(s, props);
-  return props.Mass();
 }
 
 std::vector<TopoDS_Shape> SolidsOf(const TopoDS_Shape& s) {
@@ -212,7 +207,9 @@ TEST(TopoDS_ShellAdaptor_Normals, EverySolidOfTheDataFilesKeepsItsOutside) {
       const ETri swapped = TopoDS_ShellAdaptor::IsExternalNormals(solid);
       EXPECT_NE(ETri_True, swapped) << name;
       TopoDS_ShellAdaptor::EnsureExternalNormals(solid);
-      if (swapped == ETri_False) EXPECT_NEAR(volume, Volume(solid), 1e-9 * volume) << name;
+      if (swapped == ETri_False) {
+        EXPECT_NEAR(volume, Volume(solid), 1e-9 * volume) << name;
+      }
     }
   }
   EXPECT_GT(solids, 70);

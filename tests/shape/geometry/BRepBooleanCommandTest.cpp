@@ -11,6 +11,7 @@
 #include "host/model/PointArrayGeometry.h"
 #include "shape/geometry/BRepBooleanCommand.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::BRepEntity;
@@ -25,12 +26,6 @@ Entity* Box10At(double x, double y, double z) {
   f.SetOrigin(SMat(x, y, z));
   e->SetFrame(f);
   return e;
-}
-
-double Volume(const TopoDS_Shape& s) {
-  GProp_GProps p;
-  BRepGProp::VolumeProperties(s, p);
-  return p.Mass();
 }
 
 QC BooleanContext(Entity* target, Entity* tool, int32_t code) {

@@ -35,14 +35,13 @@
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/WireQv.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::BRepEntity;
 using qvtest::BRepOf;
 
 namespace {
-
-TopoDS_Shape Box10x20x30() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
 
 // A dictionary on the stack, marked as such so that counting never deletes it.
 struct LocalDict : Dictionary {
@@ -159,6 +158,44 @@ TEST(BRepGeometry_Commands, AnEdgeHitRecordsTheNearestPairOfParameters) {
   EXPECT_NEAR(circle->Value(hit->u).Distance(gp_Pnt(5, 0, 0)), 0.0, 1e-7) << "u of the rim point, not the opposite";
   FreeRecords(infos);
   e->Release();
+}
+
+TEST(BRepGeometry_Commands, AnEdgeIsHitOnlyWhereItRuns) {
+  // A segment along x from 0 to 10 and a quarter of a circle of radius 5 about the origin: their
+  // curves (a line, a whole circle) run on where the edges end.
+  const TopoDS_Edge segment = BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0)).Edge();
+  const TopoDS_Edge arc = BRepBuilderAPI_MakeEdge(new Geom_Circle(gp_Ax2(), 5.0), 0.0, M_PI / 2).Edge();
+  struct Case {
+    const char* name;
+    TopoDS_Edge edge;
+    SMat origin;
+    bool hit;
+  } cases[] = {
+      {"through the segment", segment, SMat(4, 0, -7), true},
+      {"on the line beyond the segment's end", segment, SMat(20, 0, -7), false},
+      {"on the line before the segment's start", segment, SMat(-3, 0, -7), false},
+      {"through the arc", arc, SMat(0, 5, -7), true},
+      {"through the circle where the arc is not", arc, SMat(-5, 0, -7), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Entity* e = BRepEntity(c.edge);
+    Frame frame;
+    Ray ray(c.origin, SMat(0, 0, 1));
+    CPtrList infos;
+    LocalDict d;
+    d.SetPointer("Ray", &ray);
+    d.SetPointer("Frame", &frame);
+    d.SetPointer("listInfos", &infos);
+    ASSERT_TRUE(BRepOf(e)->Execute("Intersection", &d));
+    EXPECT_EQ(d.GetBool("HaveIntersection"), c.hit);
+    ASSERT_EQ(infos.GetCount(), c.hit ? 1 : 0);
+    if (c.hit) {
+      EXPECT_NEAR(static_cast<SimplIntersInfoEx*>(infos.GetHead())->t, 7.0, 1e-7);
+    }
+    FreeRecords(infos);
+    e->Release();
+  }
 }
 
 TEST(BRepGeometry_Commands, PresentationEntityOfOffsetFacesAndDefaultAppearances) {

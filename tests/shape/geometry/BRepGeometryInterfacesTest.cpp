@@ -24,14 +24,13 @@
 #include "shape/nodes/ShapeQv.h"
 #include "shape/services/WrapperRegistry.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::BRepEntity;
 using qvtest::BRepOf;
 
 namespace {
-
-TopoDS_Shape Box10x20x30() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
 
 template <class I>
 ComPtr<I> Ask(BRepGeometry* g, REFIID iid, HRESULT expected = S_OK) {
@@ -138,8 +137,9 @@ TEST(BRepGeometry_Interfaces, TheExplorerOutlivesAReplacedRoot) {
   ASSERT_TRUE(explorer);
   EXPECT_EQ(root->GetRefCount(), 2) << "the explorer keeps the root node";
   g.AttachShape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());  // the geometry gives the old root up
-  ComPtr<IRV_TopoDS_Shape> shape;
-  ASSERT_EQ(explorer->QueryInterface(IID_IRV_TopoDS_Shape, reinterpret_cast<void**>(&shape)), S_OK);
+  IRV_TopoDS_Shape* got = nullptr;
+  ASSERT_EQ(QueryAs(explorer.Get(), IID_IRV_TopoDS_Shape, &got), S_OK);
+  ComPtr<IRV_TopoDS_Shape> shape = ComPtr<IRV_TopoDS_Shape>::Attach(got);
   EXPECT_TRUE(HeldShape(shape.Get()).IsSame(box));
   explorer.Reset();
   shape.Reset();

@@ -20,7 +20,7 @@
 #include "platform/com/com_error.h"
 #include "shape/geometry/BRepGeometryPersistPriv.h"
 #include "shape/nodes/ShapeQv.h"
-#include "tests/platform/win/fs/TestFolder.h"
+#include "tests/support/TestFolder.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
 
 using namespace QV;

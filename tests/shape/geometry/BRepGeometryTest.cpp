@@ -34,14 +34,13 @@
 #include "host/modelext/SurfaceTwAssembler.h"
 #include "shape/nodes/ShapeQv.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::BRepEntity;
 using qvtest::BRepOf;
 
 namespace {
-
-TopoDS_Shape Box10x20x30() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
 
 double MeshArea(Mesh* mesh) {
   double area = 0.0;
@@ -342,7 +341,7 @@ TEST(BRepGeometry, GeometryInterfaceWithoutRootPushesItsMessage) {
   BRepGeometry g;
   g.SetByVal(true);
   IBRepGeometry_QV* gi = nullptr;
-  ASSERT_EQ(g.QueryInterface(IID_IBRepGeometry_QV, reinterpret_cast<void**>(&gi)), S_OK);
+  ASSERT_EQ(QueryAs(&g, IID_IBRepGeometry_QV, &gi), S_OK);
   void* none = &g;
   EXPECT_EQ(g.QueryInterface(IID_IRV_Standard_Object, &none), E_NOINTERFACE);  // needs a root
   EXPECT_EQ(none, nullptr);

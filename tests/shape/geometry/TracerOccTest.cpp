@@ -30,23 +30,14 @@
 #include "host/planar/StyleBase.h"
 #include "shape/geometry/BRepGeometry.h"
 #include "shape/geometry/TracerOcc.h"
-#include "tests/shape/convert/OcctDataFiles.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
+#include "tests/support/Dump.h"
+#include "tests/support/OcctDataFiles.h"
 
 using namespace QV;
+using qvtest::Dump;
 
 namespace {
-
-// Holds the creation reference of a dump.
-struct Dump {
-  explicit Dump(Entity* e) : entity(e) {}
-  ~Dump() {
-    if (entity) entity->Release();
-  }
-  Dump(const Dump&) = delete;
-  Dump& operator=(const Dump&) = delete;
-  Entity* entity;
-};
 
 PointArrayGeometry* Points(Entity* e) { return dynamic_cast<PointArrayGeometry*>(e->GetGeometry()); }
 

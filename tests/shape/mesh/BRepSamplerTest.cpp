@@ -96,7 +96,9 @@ TEST(BRepSampler, EdgesBecomeOneStripEachOfEquallySpacedPoints) {
     double first = 0, last = 0;
     const Handle(Geom_Curve) curve = BRep_Tool::Curve(TopoDS::Edge(c.edge.Located(TopLoc_Location())), first, last);
     EXPECT_LT(PointOf(strip, 0).Distance(curve->Value(first)), 1e-5);
-    if (n > 1) EXPECT_LT(PointOf(strip, n - 1).Distance(curve->Value(last)), 1e-5);
+    if (n > 1) {
+      EXPECT_LT(PointOf(strip, n - 1).Distance(curve->Value(last)), 1e-5);
+    }
     // Equally spaced along the curve: equal chords.
     for (int i = 2; i < n; ++i)
       EXPECT_NEAR(PointOf(strip, i).Distance(PointOf(strip, i - 1)), PointOf(strip, 1).Distance(PointOf(strip, 0)),
@@ -173,4 +175,23 @@ TEST(BRepSampler, ShapesWiresAndCurvesAreSampledEdgeByEdge) {
   EXPECT_FALSE(BRepSampler::GetCurveSampling(circle, 0, M_PI, 0, 20, &curves));
   EXPECT_FALSE(BRepSampler::GetCurveSampling(circle, 0, M_PI, 1, 20, nullptr));
   EXPECT_EQ(curves.GetStripCount(), 3);
+
+  // A range whose first parameter lies beyond its last (an empty host range has the bounds
+  // +-1e307) samples nothing: a strip without points, for a line as for any curve.
+  const struct {
+    const char* name;
+    Handle(Geom_Curve) curve;
+    double first, last;
+  } empty[] = {
+      {"line, empty host range", new Geom_Line(gp_Ax1()), 1e307, -1e307},
+      {"line, ends swapped", new Geom_Line(gp_Ax1()), 4, -3},
+      {"circle, ends swapped", circle, M_PI, 0},
+  };
+  for (const auto& c : empty) {
+    SCOPED_TRACE(c.name);
+    CurveSampling none;
+    EXPECT_FALSE(BRepSampler::GetCurveSampling(c.curve, c.first, c.last, 1, 20, &none));
+    ASSERT_EQ(none.GetStripCount(), 1);
+    EXPECT_EQ(none.GetStrip(0)->GetPointCount(), 0);
+  }
 }

@@ -39,8 +39,9 @@
 #include "host/tessel/Triangulation.h"
 #include "shape/mesh/OccTriangulator.h"
 #include "shape/nodes/FaceQv.h"
-#include "tests/shape/convert/OcctDataFiles.h"
 #include "tests/shape/mesh/MeshTestSupport.h"
+#include "tests/support/OcctDataFiles.h"
+#include "tests/support/TestShapes.h"
 
 using QV::CurveSampling;
 using QV::Entity;
@@ -80,12 +81,6 @@ int NodeCount(const TopoDS_Face& face) {
   TopLoc_Location l;
   const Handle(Poly_Triangulation) t = BRep_Tool::Triangulation(face, l);
   return t.IsNull() ? 0 : t->NbNodes();
-}
-
-double FaceArea(const TopoDS_Shape& face) {
-  GProp_GProps props;
-  BRepGProp::SurfaceProperties(face, props);
-  return props.Mass();
 }
 
 }  // namespace
@@ -131,7 +126,7 @@ TEST(OccTriangulator, BoxGivesSixPatchesNamingTheirFacesWithUnitOutwardNormals) 
 // The mesher's chords lie within the triangulator's deviation (a thousandth of the shape's size)
 // of the faces: a small fillet loses a few percent of its area, a whole shape less than one.
 TEST(OccTriangulator, EveryTriangulatedFaceOfEveryDataFileIsAPatchOfTheFileArea) {
-  for (const qvtest::DataFile& file : qvtest::ReadableDataFiles()) {
+  for (const qvtest::DataFile& file : qvtest::ReadableDataFiles(true)) {
     SCOPED_TRACE(file.name);
     EntityHolder e(BRepEntity(file.shape));
     const std::vector<FaceQv*> faces = FaceNodes(e.e);
@@ -214,14 +209,16 @@ TEST(OccTriangulator, FaceMeshesTakeTheirNormalsFromTheSurface) {
     MeshBufferedFlat mesh;
     ASSERT_TRUE(OccTriangulator::FillFaceMesh(c.face, mesh, false));
     const int nodes = NodeCount(c.face);
-    if (c.split)
+    if (c.split) {
       EXPECT_GT(mesh.GetVertexCount(), nodes);
-    else
+    } else {
       EXPECT_EQ(mesh.GetVertexCount(), nodes);
+    }
     qvtest::ExpectUnitNormalsOnTheSideOfTheirFaces(mesh, c.name);
-    if (c.exact)
+    if (c.exact) {
       for (int i = 0; i < mesh.GetVertexCount(); ++i)
         EXPECT_TRUE(c.exact(mesh.GetPosition(i), mesh.GetNormal(i))) << "vertex " << i;
+    }
   }
 
   // The reversed face is the forward one turned: the same positions, simplices the other way round.

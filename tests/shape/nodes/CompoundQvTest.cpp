@@ -35,6 +35,7 @@
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/WireQv.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::Held;
@@ -45,28 +46,7 @@ TopoDS_Shape BoxAt(double x, double y, double z) {
   return BRepPrimAPI_MakeBox(gp_Pnt(x, y, z), 10.0, 20.0, 30.0).Shape();
 }
 
-TopoDS_Vertex VertexAt(double x, double y, double z) { return BRepBuilderAPI_MakeVertex(gp_Pnt(x, y, z)).Vertex(); }
-
-TopoDS_Face SquareFace(double z) {
-  BRepBuilderAPI_MakePolygon p(gp_Pnt(0, 0, z), gp_Pnt(10, 0, z), gp_Pnt(10, 10, z), gp_Pnt(0, 10, z), true);
-  return BRepBuilderAPI_MakeFace(p.Wire(), true).Face();
-}
-
 TopoDS_Edge Segment() { return BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 50), gp_Pnt(5, 0, 50)).Edge(); }
-
-TopoDS_Compound CompoundOf(const std::vector<TopoDS_Shape>& members) {
-  TopoDS_Compound c;
-  BRep_Builder b;
-  b.MakeCompound(c);
-  for (const TopoDS_Shape& m : members) b.Add(c, m);
-  return c;
-}
-
-int MemberCount(const TopoDS_Shape& s) {
-  int n = 0;
-  for (TopoDS_Iterator it(s); it.More(); it.Next()) ++n;
-  return n;
-}
 
 // A node of the kind over a shape, without children.
 template <class T>
@@ -211,7 +191,7 @@ TEST(CompoundQv_Children, AddAndRemoveKeepShapesAndCounts) {
   root->Add(nullptr);
   EXPECT_GT(root->GetTimeModified(), stamp);
   EXPECT_EQ(root->GetShapeCount(), 4) << "duplicates are not refused";
-  EXPECT_EQ(MemberCount(root->Shape()), 4);
+  EXPECT_EQ(ChildCount(root->Shape()), 4);
   EXPECT_EQ(solid->GetRefCount(), 2);
   EXPECT_EQ(vertex->GetRefCount(), 3);
   EXPECT_EQ(root->FindChild(vertex.get()), 2);
@@ -225,7 +205,7 @@ TEST(CompoundQv_Children, AddAndRemoveKeepShapesAndCounts) {
   EXPECT_TRUE(root->Remove(vertex.get()));
   EXPECT_GT(root->GetTimeModified(), stamp);
   EXPECT_EQ(root->GetShapeCount(), 3);
-  EXPECT_EQ(MemberCount(root->Shape()), 3);
+  EXPECT_EQ(ChildCount(root->Shape()), 3);
   EXPECT_EQ(vertex->GetRefCount(), 2) << "the first entry's reference is given back";
   EXPECT_EQ(root->FindChild(vertex.get()), 2) << "the second entry stays";
   EXPECT_TRUE(root->Remove(solid.get()));
@@ -246,7 +226,7 @@ TEST(CompoundQv_Children, AddRefusesAMissingShapeAndACycle) {
   outer->Add(inner.get());
   EXPECT_THROW(inner->Add(outer.get()), Standard_DomainError) << "the compound would hold itself";
   EXPECT_EQ(inner->GetShapeCount(), 0);
-  EXPECT_EQ(MemberCount(inner->Shape()), 0);
+  EXPECT_EQ(ChildCount(inner->Shape()), 0);
   EXPECT_EQ(outer->GetRefCount(), 1);
 }
 
@@ -302,7 +282,7 @@ TEST(CompoundQv_Children, RemoveSubShapeTakesOnlyAWire) {
   EXPECT_FALSE(root->RemoveSubShape(nullptr));
   EXPECT_TRUE(root->RemoveSubShape(wire.get()));
   EXPECT_EQ(root->GetChildren(), std::vector<ShapeQv*>{face.get()});
-  EXPECT_EQ(MemberCount(root->Shape()), 1);
+  EXPECT_EQ(ChildCount(root->Shape()), 1);
   EXPECT_EQ(wire->GetRefCount(), 1) << "the list's reference is given back";
   EXPECT_FALSE(root->RemoveSubShape(wire.get())) << "no longer a child";
 }

@@ -52,6 +52,7 @@
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/VertexQv.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::CreateTree;
@@ -65,12 +66,6 @@ namespace {
 TopoDS_Edge Line(const gp_Pnt& a, const gp_Pnt& b) { return BRepBuilderAPI_MakeEdge(a, b).Edge(); }
 
 TopoDS_Edge Circle(double r) { return BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(), r)).Edge(); }
-
-TopLoc_Location Translation(double x, double y, double z) {
-  gp_Trsf t;
-  t.SetTranslation(gp_Vec(x, y, z));
-  return TopLoc_Location(t);
-}
 
 SMat PointOf(const VertexQv* v) {
   SMat p;

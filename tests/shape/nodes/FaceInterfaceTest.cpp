@@ -38,6 +38,7 @@
 #include "shape/nodes/WireQv.h"
 #include "tests/shape/nodes/NodeInterfaceSupport.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::CreateTree;
@@ -61,12 +62,6 @@ int ArrayCount(IUnknown* array) {
   int n = -1;
   EXPECT_EQ(QueryAs<IShapeArray_QV>(array)->GetCount(&n), S_OK);
   return n;
-}
-
-double Area(const TopoDS_Shape& face) {
-  GProp_GProps props;
-  BRepGProp::SurfaceProperties(face, props);
-  return props.Mass();
 }
 
 // A planar face on z = 0 bounded by the square [0, 10] x [0, 10].
@@ -151,7 +146,7 @@ TEST(FaceQv_Interface, BoundsRatiosAndPointsOfACylinderSide) {
   EXPECT_NEAR(r[1], 2 * M_PI, 1e-12);
   EXPECT_NEAR(r[2], 0.0, 1e-12);
   EXPECT_NEAR(r[3], 10.0, 1e-12);
-  double vmin = 1, vmax = 1;
+  double vmin = 1;
   EXPECT_EQ(iface->GetRange(VARIANT_FALSE, &vmin, nullptr), S_OK);
   EXPECT_EQ(vmin, 1.0);
 
@@ -284,7 +279,7 @@ TEST(FaceQv_Interface, AddAndRemoveAWire) {
     EXPECT_EQ(face->GetWireCount(), 2);
     EXPECT_EQ(ShapeAdaptor::GetCount(face->Shape(), TopAbs_WIRE), 2);
   }
-  EXPECT_NEAR(Area(face->FaceOc()), 96.0, 1e-9);
+  EXPECT_NEAR(FaceArea(face->FaceOc()), 96.0, 1e-9);
   EXPECT_TRUE(BRepCheck_Analyzer(face->FaceOc()).IsValid());
   int index = -1;
   EXPECT_EQ(iface->FindWire(holeIface.Get(), &index), S_OK);
@@ -301,7 +296,7 @@ TEST(FaceQv_Interface, AddAndRemoveAWire) {
   ASSERT_EQ(iface->RemoveWire(holeIface.Get()), S_OK);
   EXPECT_EQ(face->GetWireCount(), 1);
   EXPECT_EQ(ShapeAdaptor::GetCount(face->Shape(), TopAbs_WIRE), 1);
-  EXPECT_NEAR(Area(face->FaceOc()), 100.0, 1e-9);
+  EXPECT_NEAR(FaceArea(face->FaceOc()), 100.0, 1e-9);
 }
 
 TEST(FaceQv_Interface, WiresFromParameterPlanePointsAndNewWires) {
@@ -319,7 +314,7 @@ TEST(FaceQv_Interface, WiresFromParameterPlanePointsAndNewWires) {
   ASSERT_TRUE(node);
   EXPECT_EQ(node->GetEdgeCount(), 4);
   EXPECT_EQ(face->GetWireCount(), 1);
-  EXPECT_NEAR(Area(face->FaceOc()), 30.0, 1e-9);
+  EXPECT_NEAR(FaceArea(face->FaceOc()), 30.0, 1e-9);
   for (EdgeQv* e : node->GetEdges()) {
     double f = 0, l = 0;
     const Handle(Geom_Curve) c = BRep_Tool::Curve(e->EdgeOc(), f, l);

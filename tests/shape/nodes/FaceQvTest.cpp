@@ -69,8 +69,9 @@
 #include "shape/nodes/SurfaceQv.h"
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/WireQv.h"
-#include "tests/shape/convert/OcctDataFiles.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/OcctDataFiles.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::Errors;
@@ -78,8 +79,6 @@ using qvtest::Errors;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-TopoDS_Shape Box10x20x30() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
 
 // The face of the shape on the plane z = level (normal along Z).
 TopoDS_Face PlaneFaceAt(const TopoDS_Shape& shape, double level) {
@@ -118,12 +117,6 @@ Handle(Geom_Surface) ClosedInVOnly() {
       GeomConvert::SurfaceToBSplineSurface(new Geom_RectangularTrimmedSurface(Cylinder(), 0.0, 2 * kPi, 0.0, 10.0));
   s->ExchangeUV();
   return s;
-}
-
-TopLoc_Location Translation(double x, double y, double z) {
-  gp_Trsf t;
-  t.SetTranslation(gp_Vec(x, y, z));
-  return TopLoc_Location(t);
 }
 
 void ExpectNear(const SMat& a, const SMat& b, double tol, const std::string& what = "") {

@@ -20,22 +20,15 @@
 #include "shape/nodes/FaceQv.h"
 #include "shape/nodes/WireQv.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/Dump.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::CreateTree;
+using qvtest::Dump;
 using qvtest::Held;
 
 namespace {
-
-struct Dump {
-  explicit Dump(Entity* e) : entity(e) {}
-  ~Dump() {
-    if (entity) entity->Release();
-  }
-  Dump(const Dump&) = delete;
-  Dump& operator=(const Dump&) = delete;
-  Entity* entity;
-};
 
 std::string Named(const char* kind, const ShapeQv* node) {
   char text[64];
@@ -47,12 +40,6 @@ double MeshArea(Entity* e) {
   double area = 0.0;
   for (Simplex* s : MeshGeometry::GetMesh(e, nullptr)->ListSimplices()) area += s->GetArea();
   return area;
-}
-
-double FaceArea(const TopoDS_Shape& face) {
-  GProp_GProps props;
-  BRepGProp::SurfaceProperties(face, props);
-  return props.Mass();
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ using namespace QV;
 
 namespace {
 
-// Vertex nodes over the eight vertices of a box; the fixture holds their creation references.
-struct BoxVertices : ::testing::Test {
-  BoxVertices() {
+// The node lists over vertex nodes of the eight vertices of a box; the fixture holds their
+// creation references.
+struct NodeLists_BoxVertices : ::testing::Test {
+  NodeLists_BoxVertices() {
     TopExp::MapShapes(BRepPrimAPI_MakeBox(10, 20, 30).Shape(), TopAbs_VERTEX, map);
     for (int i = 1; i <= map.Extent(); ++i) {
       auto* v = new VertexQv;
@@ -32,7 +33,7 @@ struct BoxVertices : ::testing::Test {
       nodes.push_back(v);
     }
   }
-  ~BoxVertices() override {
+  ~NodeLists_BoxVertices() override {
     for (VertexQv* v : nodes) v->Release();
   }
   TopTools_IndexedMapOfShape map;
@@ -41,7 +42,7 @@ struct BoxVertices : ::testing::Test {
 
 }  // namespace
 
-TEST_F(BoxVertices, DuplicatePairs) {
+TEST_F(NodeLists_BoxVertices, DuplicatePairs) {
   VertexQv* a = nodes[0];
   VertexQv* b = nodes[1];
   VertexQv* c = nodes[2];
@@ -59,7 +60,7 @@ TEST_F(BoxVertices, DuplicatePairs) {
   }
 }
 
-TEST_F(BoxVertices, AddingAndRemovingCountReferences) {
+TEST_F(NodeLists_BoxVertices, AddingAndRemovingCountReferences) {
   VertexQv* a = nodes[0];
   VertexQv* b = nodes[1];
   std::vector<VertexQv*> list;
@@ -87,7 +88,7 @@ TEST_F(BoxVertices, AddingAndRemovingCountReferences) {
   EXPECT_EQ(nodes[2]->GetRefCount(), 1);
 }
 
-TEST_F(BoxVertices, ForgettingKeepsTheReferences) {
+TEST_F(NodeLists_BoxVertices, ForgettingKeepsTheReferences) {
   VertexQv* a = nodes[0];
   VertexQv* b = nodes[1];
   VertexQv* c = nodes[2];
@@ -103,7 +104,7 @@ TEST_F(BoxVertices, ForgettingKeepsTheReferences) {
   }
 }
 
-TEST_F(BoxVertices, ReleasingTheOnlyHolderDestroysTheNodes) {
+TEST_F(NodeLists_BoxVertices, ReleasingTheOnlyHolderDestroysTheNodes) {
   const int64_t live = RefObj::LiveCount();
   std::vector<VertexQv*> list{new VertexQv, new VertexQv};  // creation references pass to the list
   EXPECT_EQ(RefObj::LiveCount(), live + 2);
@@ -111,7 +112,7 @@ TEST_F(BoxVertices, ReleasingTheOnlyHolderDestroysTheNodes) {
   EXPECT_EQ(RefObj::LiveCount(), live);
 }
 
-TEST_F(BoxVertices, ReplaceAssignAndEnds) {
+TEST_F(NodeLists_BoxVertices, ReplaceAssignAndEnds) {
   VertexQv* a = nodes[0];
   VertexQv* b = nodes[1];
   VertexQv* c = nodes[2];
@@ -138,7 +139,7 @@ TEST_F(BoxVertices, ReplaceAssignAndEnds) {
   for (const Row& r : rows) EXPECT_EQ(GetEndNode(r.list, r.end), r.node) << r.list.size() << " " << r.end;
 }
 
-TEST_F(BoxVertices, FindByShapeIgnoresOrientationNotLocation) {
+TEST_F(NodeLists_BoxVertices, FindByShapeIgnoresOrientationNotLocation) {
   gp_Trsf t;
   t.SetTranslation(gp_Vec(1, 0, 0));
   const std::vector<VertexQv*>& list = nodes;

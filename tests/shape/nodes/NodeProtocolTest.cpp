@@ -57,15 +57,15 @@ struct NodeClass {
 };
 
 const NodeClass kNodeClasses[] = {
-    {"ShapeQv", [] -> QV::RefObj* { return new QV::ShapeQv; }, nullptr, true},
-    {"VertexQv", [] -> QV::RefObj* { return new QV::VertexQv; }, &IID_IBRepVertex_QV, true},
-    {"EdgeQv", [] -> QV::RefObj* { return new QV::EdgeQv; }, &IID_IBRepEdge_QV, true},
-    {"WireQv", [] -> QV::RefObj* { return new QV::WireQv; }, &IID_IBRepWire_QV, true},
-    {"FaceQv", [] -> QV::RefObj* { return new QV::FaceQv; }, &IID_IBRepFace_QV, true},
-    {"ShellQv", [] -> QV::RefObj* { return new QV::ShellQv; }, &IID_IBRepShell_QV, true},
-    {"SolidQv", [] -> QV::RefObj* { return new QV::SolidQv; }, &IID_IBRepSolid_QV, true},
-    {"CompositeSolidQv", [] -> QV::RefObj* { return new QV::CompositeSolidQv; }, &IID_IBRepCompositeSolid_QV, true},
-    {"CompoundQv", [] -> QV::RefObj* { return new QV::CompoundQv; }, &IID_IBRepCompound_QV, true},
+    {"ShapeQv", []() -> QV::RefObj* { return new QV::ShapeQv; }, nullptr, true},
+    {"VertexQv", []() -> QV::RefObj* { return new QV::VertexQv; }, &IID_IBRepVertex_QV, true},
+    {"EdgeQv", []() -> QV::RefObj* { return new QV::EdgeQv; }, &IID_IBRepEdge_QV, true},
+    {"WireQv", []() -> QV::RefObj* { return new QV::WireQv; }, &IID_IBRepWire_QV, true},
+    {"FaceQv", []() -> QV::RefObj* { return new QV::FaceQv; }, &IID_IBRepFace_QV, true},
+    {"ShellQv", []() -> QV::RefObj* { return new QV::ShellQv; }, &IID_IBRepShell_QV, true},
+    {"SolidQv", []() -> QV::RefObj* { return new QV::SolidQv; }, &IID_IBRepSolid_QV, true},
+    {"CompositeSolidQv", []() -> QV::RefObj* { return new QV::CompositeSolidQv; }, &IID_IBRepCompositeSolid_QV, true},
+    {"CompoundQv", []() -> QV::RefObj* { return new QV::CompoundQv; }, &IID_IBRepCompound_QV, true},
     // A tree of a real shape, with no reference until the hand-out. (The trees of the other kinds
     // keep nodes alive when they are released, as the counting rules of their lists say: the
     // vertices that a shell forgets, the references among a stand-alone face, wire or edge and
@@ -74,12 +74,17 @@ const NodeClass kNodeClasses[] = {
      false},
 };
 
-}  // namespace
-
-TEST(WrapperProtocol, HoldsForEveryNodeClass) {
+std::vector<Row> NodeRows() {
+  std::vector<Row> rows;
   for (const NodeClass& c : kNodeClasses) {
     Row row{c.name, c.make, Parts(c.product), {&IID_IGeometricObject_QV}, Refused(c.product)};
     row.creationReference = c.creationReference;
-    protocol::Check(row);
+    rows.push_back(row);
   }
+  return rows;
 }
+
+}  // namespace
+
+TEST_P(WrapperProtocol, Holds) { protocol::Check(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(EveryNodeClass, WrapperProtocol, ::testing::ValuesIn(NodeRows()), protocol::RowName);

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the node tests: a counted holder for the node a test made, and the node trees of
-// real OCCT shapes.
+// Helpers of the node tests: a counted holder for the node a test made, the node trees of real
+// OCCT shapes, a plain node and a geometry that stands for the B-rep geometry.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,6 +21,7 @@
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
 
+#include "host/model/Geometry.h"
 #include "host/model/StateGeom.h"
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
@@ -152,5 +153,34 @@ inline std::vector<std::string> Errors() {
 inline std::string Message(const std::string& text, const char* kind, const QV::ShapeQv* node) {
   return text + ". " + kind + " hash: " + std::to_string(node->GetHash());
 }
+
+// A plain node (no kind of its own) over a shape, owned by the test.
+struct Plain {
+  explicit Plain(const TopoDS_Shape& s = TopoDS_Shape()) : node(new QV::ShapeQv) {
+    if (!s.IsNull()) node->AssignShape(s);
+  }
+  ~Plain() { node->Release(); }
+  Plain(const Plain&) = delete;
+  Plain& operator=(const Plain&) = delete;
+  QV::ShapeQv* operator->() const { return node; }
+  QV::ShapeQv* node;
+};
+
+// Stands for the module's B-rep geometry: a "BRep" geometry that answers the
+// implementation-pointer identifier with its root node.
+class RootGeometry : public QV::Geometry {
+ public:
+  explicit RootGeometry(QV::ShapeQv* root) : Geometry("BRep"), m_root(root) {}
+  HRESULT QueryInterface(REFIID iid, void** out) override {
+    if (out && iid == IID_ImplPointer && m_root) {
+      *out = static_cast<void*>(static_cast<QV::RefObj*>(m_root));
+      return S_OK;
+    }
+    return Geometry::QueryInterface(iid, out);
+  }
+
+ private:
+  QV::ShapeQv* m_root;
+};
 
 }  // namespace qvtest

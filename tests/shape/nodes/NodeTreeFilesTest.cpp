@@ -14,8 +14,8 @@
 #include <TopoDS_Iterator.hxx>
 
 #include "shape/nodes/ShapeQv.h"
-#include "tests/shape/convert/OcctDataFiles.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/OcctDataFiles.h"
 
 using namespace QV;
 

@@ -6,11 +6,15 @@
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Trsf.hxx>
 
 #include "host/basis/Dictionary.h"
 #include "host/basis/MultiIndex.h"
@@ -27,31 +31,16 @@
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/WireQv.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/OcctDataFiles.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::Held;
+using qvtest::Plain;
 
 namespace {
 
-struct Plain {
-  explicit Plain(const TopoDS_Shape& s = TopoDS_Shape()) : node(new ShapeQv) {
-    if (!s.IsNull()) node->AssignShape(s);
-  }
-  ~Plain() { node->Release(); }
-  Plain(const Plain&) = delete;
-  Plain& operator=(const Plain&) = delete;
-  ShapeQv* operator->() const { return node; }
-  ShapeQv* node;
-};
-
-TopoDS_Shape Box10x20x30() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
-
 TopoDS_Shape FirstFace(const TopoDS_Shape& s) { return TopExp_Explorer(s, TopAbs_FACE).Current(); }
-
-TopoDS_Face SquareFace(double z) {
-  BRepBuilderAPI_MakePolygon p(gp_Pnt(0, 0, z), gp_Pnt(10, 0, z), gp_Pnt(10, 10, z), gp_Pnt(0, 10, z), true);
-  return BRepBuilderAPI_MakeFace(p.Wire(), true).Face();
-}
 
 bool IsUnitAxis(const SMat& n, const std::vector<SMat>& allowed) {
   for (const SMat& a : allowed)
@@ -63,7 +52,7 @@ bool IsUnitAxis(const SMat& n, const std::vector<SMat>& allowed) {
 
 // ---- Walker and paths --------------------------------------------------------------------------
 
-TEST(ShapeNodeWalk, AChildlessNodeHasNoPaths) {
+TEST(ShapeNode_Walk, AChildlessNodeHasNoPaths) {
   Plain node(Box10x20x30());
   ShapeNode tree(node.node);
   EXPECT_EQ(tree.GetNode(), node.node);
@@ -74,7 +63,7 @@ TEST(ShapeNodeWalk, AChildlessNodeHasNoPaths) {
   EXPECT_EQ(node->GetSubShape(MultiIndex("0 0 0")), nullptr);
 }
 
-TEST(ShapeNodeWalk, AddSkipsADirectChildAlreadyThere) {
+TEST(ShapeNode_Walk, AddSkipsADirectChildAlreadyThere) {
   Plain a, b;
   ShapeNode tree(nullptr);
   tree.Add(a.node);
@@ -86,7 +75,7 @@ TEST(ShapeNodeWalk, AddSkipsADirectChildAlreadyThere) {
   EXPECT_TRUE(tree.Children()->empty());
 }
 
-TEST(ShapeNodeWalk, AnEdgeAlwaysHasTwoChildren) {
+TEST(ShapeNode_Walk, AnEdgeAlwaysHasTwoChildren) {
   auto* edge = new EdgeQv;
   ShapeNode tree(edge);
   EXPECT_EQ(*tree.Children(), (std::vector<ShapeQv*>{nullptr, nullptr})) << "both end slots, empty or not";
@@ -95,7 +84,7 @@ TEST(ShapeNodeWalk, AnEdgeAlwaysHasTwoChildren) {
   edge->Release();
 }
 
-TEST(ShapeNodeWalk, ArrayDuplicates) {
+TEST(ShapeNode_Walk, ArrayDuplicates) {
   Plain a, b;
   EXPECT_TRUE(ShapeQvArray().CheckDuplicates());
   EXPECT_TRUE(ShapeQvArray({a.node, b.node}).CheckDuplicates());
@@ -104,7 +93,7 @@ TEST(ShapeNodeWalk, ArrayDuplicates) {
   EXPECT_FALSE(moved.CheckDuplicates());
 }
 
-TEST(ShapeNodeWalk, TheBoxTreeInChildOrder) {
+TEST(ShapeNode_Walk, TheBoxTreeInChildOrder) {
   Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
   ASSERT_TRUE(solid);
   ShellQv* shell = solid->GetOuterShell();
@@ -141,7 +130,7 @@ TEST(ShapeNodeWalk, TheBoxTreeInChildOrder) {
   for (const Row& r : rows) EXPECT_EQ(solid->GetSubShape(MultiIndex(r.path)), r.node) << r.path;
 }
 
-TEST(ShapeNodeWalk, AContainerListsEachMemberNodeOnce) {
+TEST(ShapeNode_Walk, AContainerListsEachMemberNodeOnce) {
   TopoDS_Compound c;
   BRep_Builder b;
   b.MakeCompound(c);
@@ -161,7 +150,7 @@ TEST(ShapeNodeWalk, AContainerListsEachMemberNodeOnce) {
 
 // ---- "BuldMultiIndexMap" -----------------------------------------------------------------------
 
-TEST(ShapeNodeMap, AFaceRootIsEnteredAtZero) {
+TEST(ShapeQv_MultiIndexMap, AFaceRootIsEnteredAtZero) {
   Plain face(FirstFace(Box10x20x30()));
   Dictionary d;
   ASSERT_TRUE(face->Execute("BuldMultiIndexMap", &d));
@@ -178,7 +167,7 @@ TEST(ShapeNodeMap, AFaceRootIsEnteredAtZero) {
   delete path;
 }
 
-TEST(ShapeNodeMap, TheCallersMapPathAndFilter) {
+TEST(ShapeQv_MultiIndexMap, TheCallersMapPathAndFilter) {
   Plain face(FirstFace(Box10x20x30()));
   MultiIndexToShapeMap map;
   MultiIndex path("3 1");
@@ -210,7 +199,7 @@ TEST(ShapeNodeMap, TheCallersMapPathAndFilter) {
   EXPECT_TRUE(face->Execute("BuldMultiIndexMap", nullptr));
 }
 
-TEST(ShapeNodeMap, EveryPathOfTheBox) {
+TEST(ShapeQv_MultiIndexMap, EveryPathOfTheBox) {
   Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
   ASSERT_TRUE(solid);
   Dictionary d;
@@ -239,7 +228,7 @@ TEST(ShapeNodeMap, EveryPathOfTheBox) {
   delete path;
 }
 
-TEST(ShapeNodeMap, TheFilterKeepsTheNodesWithAppearance) {
+TEST(ShapeQv_MultiIndexMap, TheFilterKeepsTheNodesWithAppearance) {
   Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
   ASSERT_TRUE(solid);
   ShapeQv* face = solid->GetOuterShell()->GetFaces()[2];
@@ -271,7 +260,7 @@ TEST(ShapeNodeMap, TheFilterKeepsTheNodesWithAppearance) {
   EXPECT_EQ(path, MultiIndex("4"));
 }
 
-TEST(ShapeNodeMap, AFaceNodeRootIsEnteredAtZero) {
+TEST(ShapeQv_MultiIndexMap, AFaceNodeRootIsEnteredAtZero) {
   Held<FaceQv> face(qvtest::CreateTree<FaceQv>(SquareFace(0)));
   ASSERT_TRUE(face);
   MultiIndexToShapeMap map;
@@ -285,7 +274,7 @@ TEST(ShapeNodeMap, AFaceNodeRootIsEnteredAtZero) {
 
 // ---- Nearest point -----------------------------------------------------------------------------
 
-TEST(ShapeNodeNearest, OnTheBoxByFaceEdgeAndVertex) {
+TEST(ShapeQv_Nearest, OnTheBoxByFaceEdgeAndVertex) {
   Plain box(Box10x20x30());
   const SMat untouched(7, 7, 7);
   struct Row {
@@ -314,7 +303,7 @@ TEST(ShapeNodeNearest, OnTheBoxByFaceEdgeAndVertex) {
   }
 }
 
-TEST(ShapeNodeNearest, InsideASolidThePointItselfWithoutNormal) {
+TEST(ShapeQv_Nearest, InsideASolidThePointItselfWithoutNormal) {
   Plain box(Box10x20x30());
   SMat nearest, normal(7, 7, 7);
   EXPECT_NEAR(box->GetDist(SMat(5, 10, 15), &nearest, &normal), 0.0, 1e-12);
@@ -322,7 +311,7 @@ TEST(ShapeNodeNearest, InsideASolidThePointItselfWithoutNormal) {
   EXPECT_EQ(normal.Dist(SMat(7, 7, 7)), 0.0) << "the probe vertex has no face";
 }
 
-TEST(ShapeNodeNearest, TwoSolutionsOrNoShapeAnswerMinusOne) {
+TEST(ShapeQv_Nearest, TwoSolutionsOrNoShapeAnswerMinusOne) {
   TopoDS_Compound c;
   BRep_Builder b;
   b.MakeCompound(c);
@@ -336,7 +325,7 @@ TEST(ShapeNodeNearest, TwoSolutionsOrNoShapeAnswerMinusOne) {
   EXPECT_EQ(empty->GetDist(SMat(0, 0, 0), &nearest, nullptr), -1.0);
 }
 
-TEST(ShapeNodeNearest, OnARealFile) {
+TEST(ShapeQv_Nearest, OnARealFile) {
   TopoDS_Shape bottle;
   BRep_Builder b;
   ASSERT_TRUE(BRepTools::Read(bottle, QV_OCCT_DATA_DIR "/occ/bottle.brep", b));
@@ -348,7 +337,7 @@ TEST(ShapeNodeNearest, OnARealFile) {
   EXPECT_NEAR(normal.Length(), 1.0, 1e-9);
 }
 
-TEST(ShapeNodeNearest, OnANodeTreeTheEdgeNodeGivesTheNormal) {
+TEST(ShapeQv_Nearest, OnANodeTreeTheEdgeNodeGivesTheNormal) {
   // Beside a box edge the edge node has two faces: no single normal. Beside the edge of a lone
   // face the face's normal.
   Held<SolidQv> solid(qvtest::CreateTree<SolidQv>(Box10x20x30()));
@@ -375,5 +364,46 @@ TEST(ShapeNodeNearest, OnANodeTreeTheEdgeNodeGivesTheNormal) {
     } else {
       EXPECT_LT(normal.Dist(r.normal), 1e-9) << r.what << " " << normal.ToStdString(4, true);
     }
+  }
+}
+
+// One OCCT edge in two placements (the bottom and top circles of a real file's solid share their
+// TEdge; a compound holds a box twice, the second moved up) has two edge nodes or none: the edge
+// nearest to the point is the one in its own placement, and the nearest point lies on it, where
+// OCCT's own extrema put it.
+TEST(ShapeNodeNearest, AnEdgeInTwoPlacementsGivesThePointOfTheNearerOne) {
+  const TopoDS_Shape solid = qvtest::DataShape("occ/solid.brep");
+  const TopoDS_Shape box = Box10x20x30();
+  TopoDS_Compound twice;
+  BRep_Builder b;
+  b.MakeCompound(twice);
+  b.Add(twice, box);
+  gp_Trsf up;
+  up.SetTranslation(gp_Vec(0, 0, 100));
+  b.Add(twice, box.Moved(TopLoc_Location(up)));
+  struct Row {
+    const char* what;
+    TopoDS_Shape shape;
+    SMat point;
+  };
+  const Row rows[] = {
+      {"solid.brep, below the bottom circle", solid, SMat(0, 0, -1)},
+      {"solid.brep, above the top circle", solid, SMat(0, 0, 21)},
+      {"two boxes, beside an edge of the upper one", twice, SMat(-1, -1, 115)},
+  };
+  for (const Row& r : rows) {
+    ASSERT_FALSE(r.shape.IsNull()) << r.what;
+    Held<> root(ShapeQv::Create(r.shape, nullptr, nullptr));
+    ASSERT_TRUE(root) << r.what;
+    TopoDS_Vertex probe;
+    b.MakeVertex(probe, gp_Pnt(r.point[0], r.point[1], r.point[2]), 0.01);
+    BRepExtrema_DistShapeShape occt(r.shape, probe);
+    ASSERT_TRUE(occt.IsDone() && occt.NbSolution() == 1) << r.what;
+    ASSERT_EQ(occt.SupportTypeShape1(1), BRepExtrema_IsOnEdge) << r.what;
+    const gp_Pnt expected = occt.PointOnShape1(1);
+    SMat nearest;
+    EXPECT_NEAR(root->GetDist(r.point, &nearest, nullptr), occt.Value(), 1e-9) << r.what;
+    EXPECT_LT(nearest.Dist(SMat(expected.X(), expected.Y(), expected.Z())), 1e-7)
+        << r.what << ": " << nearest.ToStdString(4, true);
   }
 }

@@ -6,7 +6,7 @@
 
 #include <BRepPrimAPI_MakeBox.hxx>
 
-#include "host/bounds/BoxOriented.h"
+#include "host/curves/BoxOriented.h"
 #include "host/linalg/Frame.h"
 #include "host/model/Entity.h"
 #include "host/model/Geometry.h"
@@ -17,25 +17,9 @@
 #include "tests/shape/nodes/NodeTestSupport.h"
 
 using namespace QV;
+using qvtest::RootGeometry;
 
 namespace {
-
-// Stands for the module's B-rep geometry: a "BRep" geometry that answers the
-// implementation-pointer identifier with its root node.
-class RootGeometry : public Geometry {
- public:
-  explicit RootGeometry(ShapeQv* root) : Geometry("BRep"), m_root(root) {}
-  HRESULT QueryInterface(REFIID iid, void** out) override {
-    if (out && iid == IID_ImplPointer && m_root) {
-      *out = static_cast<void*>(static_cast<RefObj*>(m_root));
-      return S_OK;
-    }
-    return Geometry::QueryInterface(iid, out);
-  }
-
- private:
-  ShapeQv* m_root;
-};
 
 Box Around(const SMat& lo, const SMat& hi) {
   Box b;

@@ -34,6 +34,7 @@
 #include "shape/nodes/VertexQv.h"
 #include "tests/shape/nodes/NodeInterfaceSupport.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::CreateTree;
@@ -45,15 +46,11 @@ using qvtest::Received;
 
 namespace {
 
-TopoDS_Shape Box10x20x30() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
-
 TopoDS_Shape Moved(const TopoDS_Shape& s, const gp_Vec& v) {
   gp_Trsf t;
   t.SetTranslation(v);
   return s.Moved(TopLoc_Location(t));
 }
-
-TopoDS_Vertex VertexAt(double x, double y, double z) { return BRepBuilderAPI_MakeVertex(gp_Pnt(x, y, z)).Vertex(); }
 
 // The nodes of a shape array, in order.
 std::vector<ShapeQv*> NodesOf(IShapeArray_QV* array) {

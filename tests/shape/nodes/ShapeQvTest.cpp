@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -24,6 +25,7 @@
 #include "host/basis/Dictionary.h"
 #include "host/bounds/Box.h"
 #include "host/linalg/Frame.h"
+#include "host/linalg/SMat.h"
 #include "host/model/DynaModuleGeom.h"
 #include "host/model/Entity.h"
 #include "host/model/Geometry.h"
@@ -41,43 +43,14 @@
 #include "shape/nodes/SolidQv.h"
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/WireQv.h"
+#include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
+using qvtest::Plain;
+using qvtest::RootGeometry;
 
 namespace {
-
-TopoDS_Shape Box10x20x30() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
-
-TopoDS_Shape FirstOf(const TopoDS_Shape& s, TopAbs_ShapeEnum kind) {
-  TopExp_Explorer ex(s, kind);
-  return ex.Current();
-}
-
-TopoDS_Compound CompoundOf(const std::vector<TopoDS_Shape>& members) {
-  TopoDS_Compound c;
-  BRep_Builder b;
-  b.MakeCompound(c);
-  for (const TopoDS_Shape& m : members) b.Add(c, m);
-  return c;
-}
-
-TopLoc_Location Translation(double x, double y, double z) {
-  gp_Trsf t;
-  t.SetTranslation(gp_Vec(x, y, z));
-  return TopLoc_Location(t);
-}
-
-// A plain node (no kind of its own) over a shape, owned by the test.
-struct Plain {
-  explicit Plain(const TopoDS_Shape& s = TopoDS_Shape()) : node(new ShapeQv) {
-    if (!s.IsNull()) node->AssignShape(s);
-  }
-  ~Plain() { node->Release(); }
-  Plain(const Plain&) = delete;
-  Plain& operator=(const Plain&) = delete;
-  ShapeQv* operator->() const { return node; }
-  ShapeQv* node;
-};
 
 std::vector<std::string> Errors() {
   std::vector<std::string> out;
@@ -92,28 +65,11 @@ TopoDS_Edge EdgeWithMovedVertex() {
   return e;
 }
 
-// Stands for the module's B-rep geometry: a "BRep" geometry that answers the
-// implementation-pointer identifier with its root node.
-class RootGeometry : public Geometry {
- public:
-  explicit RootGeometry(ShapeQv* root) : Geometry("BRep"), m_root(root) {}
-  HRESULT QueryInterface(REFIID iid, void** out) override {
-    if (out && iid == IID_ImplPointer && m_root) {
-      *out = static_cast<void*>(static_cast<RefObj*>(m_root));
-      return S_OK;
-    }
-    return Geometry::QueryInterface(iid, out);
-  }
-
- private:
-  ShapeQv* m_root;
-};
-
 }  // namespace
 
 // ---- Kinds and factories -----------------------------------------------------------------------
 
-TEST(ShapeQvKinds, ChildAndParentKinds) {
+TEST(ShapeQv_Kinds, ChildAndParentKinds) {
   struct Row {
     ShapeType_QV type, child, parent;
   };
@@ -130,7 +86,7 @@ TEST(ShapeQvKinds, ChildAndParentKinds) {
   }
 }
 
-TEST(ShapeQvKinds, CreateMakesEachKindAndReleaseDestroysIt) {
+TEST(ShapeQv_Kinds, CreateMakesEachKindAndReleaseDestroysIt) {
   const int64_t live = RefObj::LiveCount();
   auto isClass = [](ShapeQv* n, ShapeType_QV t) {
     switch (t) {
@@ -171,7 +127,7 @@ TEST(ShapeQvKinds, CreateMakesEachKindAndReleaseDestroysIt) {
   EXPECT_EQ(ShapeQv::Create(TopoDS_Shape(), false), nullptr);
 }
 
-TEST(ShapeQvKinds, CreateShapeHoldsAnEmptyShapeOfTheType) {
+TEST(ShapeQv_Kinds, CreateShapeHoldsAnEmptyShapeOfTheType) {
   for (int t = ShapeType_Compound; t <= ShapeType_Vertex; ++t) {
     ShapeQv* node = ShapeQv::CreateShape(ShapeType_QV(t));
     ASSERT_NE(node, nullptr);
@@ -182,7 +138,7 @@ TEST(ShapeQvKinds, CreateShapeHoldsAnEmptyShapeOfTheType) {
   }
 }
 
-TEST(ShapeQvKinds, ThePlainNodeHasNoKind) {
+TEST(ShapeQv_Kinds, ThePlainNodeHasNoKind) {
   Plain node;
   EXPECT_EQ(node->GetType(), ShapeType_None);
   EXPECT_EQ(node->GetHash(), 0);
@@ -200,7 +156,7 @@ TEST(ShapeQvKinds, ThePlainNodeHasNoKind) {
 
 // ---- The shape ---------------------------------------------------------------------------------
 
-TEST(ShapeQvShape, SameIgnoresOrientationPartnerIgnoresLocation) {
+TEST(ShapeQv_Shape, SameIgnoresOrientationPartnerIgnoresLocation) {
   const TopoDS_Shape box = Box10x20x30();
   Plain node(box);
   EXPECT_EQ(node->GetType(), ShapeType_Solid);
@@ -216,7 +172,7 @@ TEST(ShapeQvShape, SameIgnoresOrientationPartnerIgnoresLocation) {
   EXPECT_FALSE(node->IsPartner(static_cast<const ShapeQv*>(nullptr)));
 }
 
-TEST(ShapeQvShape, HashIsTheLowHalfOfTheTShapeAddress) {
+TEST(ShapeQv_Shape, HashIsTheLowHalfOfTheTShapeAddress) {
   const TopoDS_Shape box = Box10x20x30();
   Plain a(box);
   Plain b(box.Moved(Translation(3, 0, 0)));
@@ -225,7 +181,7 @@ TEST(ShapeQvShape, HashIsTheLowHalfOfTheTShapeAddress) {
   EXPECT_EQ(a->GetHash(), b->GetHash()) << "two nodes over one TShape hash alike";
 }
 
-TEST(ShapeQvShape, EditsOfTheShapeAndTheirStamps) {
+TEST(ShapeQv_Shape, EditsOfTheShapeAndTheirStamps) {
   const TopoDS_Shape face = FirstOf(Box10x20x30(), TopAbs_FACE);
   Plain node;
   uint64_t stamp = node->GetTimeModified();
@@ -268,7 +224,7 @@ TEST(ShapeQvShape, EditsOfTheShapeAndTheirStamps) {
   shell->Release();
 }
 
-TEST(ShapeQvShape, DimensionOfShapesAndCompounds) {
+TEST(ShapeQv_Shape, DimensionOfShapesAndCompounds) {
   const TopoDS_Shape box = Box10x20x30();
   const TopoDS_Shape face = FirstOf(box, TopAbs_FACE);
   const TopoDS_Shape edge = FirstOf(box, TopAbs_EDGE);
@@ -299,7 +255,7 @@ TEST(ShapeQvShape, DimensionOfShapesAndCompounds) {
   }
 }
 
-TEST(ShapeQvShape, BoxOfTheShapeBothWays) {
+TEST(ShapeQv_Shape, BoxOfTheShapeBothWays) {
   Plain node(Box10x20x30());
   for (bool presize : {false, true}) {
     if (presize) theState.GetCoreContext(true)->SetBool("PresizeBoundingBoxes", true);
@@ -323,7 +279,7 @@ TEST(ShapeQvShape, BoxOfTheShapeBothWays) {
 
 // ---- Validity and messages ---------------------------------------------------------------------
 
-TEST(ShapeQvValidity, AValidShapePushesNothing) {
+TEST(ShapeQv_Validity, AValidShapePushesNothing) {
   theState.ClearErrors();
   for (const TopoDS_Shape& s : {Box10x20x30(), BRepPrimAPI_MakeCylinder(2, 5).Shape()}) {
     Plain node(s);
@@ -333,7 +289,7 @@ TEST(ShapeQvValidity, AValidShapePushesNothing) {
   EXPECT_EQ(theState.GetErrorCount(), 0);
 }
 
-TEST(ShapeQvValidity, AnInvalidShapePushesItsOwnStatusesWithKindAndHash) {
+TEST(ShapeQv_Validity, AnInvalidShapePushesItsOwnStatusesWithKindAndHash) {
   // The moved vertex is reported in the vertex's own list; the edge's own list holds only
   // NoError, whose name is pushed all the same.
   TopoDS_Wire gap;
@@ -360,14 +316,14 @@ TEST(ShapeQvValidity, AnInvalidShapePushesItsOwnStatusesWithKindAndHash) {
   }
 }
 
-TEST(ShapeQvValidity, AnInvalidCompoundAnswersFalseWithoutMessage) {
+TEST(ShapeQv_Validity, AnInvalidCompoundAnswersFalseWithoutMessage) {
   Plain node(CompoundOf({EdgeWithMovedVertex()}));
   theState.ClearErrors();
   EXPECT_FALSE(node->IsValidEx(false));
   EXPECT_EQ(theState.GetErrorCount(), 0) << "a compound has no result of its own";
 }
 
-TEST(ShapeQvValidity, MessageFormat) {
+TEST(ShapeQv_Validity, MessageFormat) {
   const TopoDS_Shape box = Box10x20x30();
   TopoDS_CompSolid compSolid;
   BRep_Builder().MakeCompSolid(compSolid);
@@ -400,7 +356,7 @@ TEST(ShapeQvValidity, MessageFormat) {
 
 // ---- Placement, entity and stamps --------------------------------------------------------------
 
-TEST(ShapeQvPlacement, FramesBecomeLocations) {
+TEST(ShapeQv_Placement, FramesBecomeLocations) {
   const TopoDS_Shape box = Box10x20x30();
   Plain node(box);
   Frame moved;
@@ -422,7 +378,7 @@ TEST(ShapeQvPlacement, FramesBecomeLocations) {
   EXPECT_TRUE(empty->IsNull());
 }
 
-TEST(ShapeQvPlacement, AMirroredFrameRaisesAndChangesNothing) {
+TEST(ShapeQv_Placement, AMirroredFrameRaisesAndChangesNothing) {
   Plain node(Box10x20x30());
   Frame start;
   start.SetOrigin(SMat(5, 0, 0));
@@ -435,7 +391,7 @@ TEST(ShapeQvPlacement, AMirroredFrameRaisesAndChangesNothing) {
   EXPECT_TRUE(node->Shape().IsEqual(before));
 }
 
-TEST(ShapeQvPlacement, SetEntityAttachesAndPlaces) {
+TEST(ShapeQv_Placement, SetEntityAttachesAndPlaces) {
   Plain node(Box10x20x30());
   Entity* entity = new Entity;
   Frame f;
@@ -448,7 +404,7 @@ TEST(ShapeQvPlacement, SetEntityAttachesAndPlaces) {
   entity->Release();
 }
 
-TEST(ShapeQvEntity, ModificationsMarkTheEntity) {
+TEST(ShapeQv_Entity, ModificationsMarkTheEntity) {
   Plain node(Box10x20x30());
   Entity* first = new Entity;
   Entity* second = new Entity;
@@ -476,7 +432,7 @@ TEST(ShapeQvEntity, ModificationsMarkTheEntity) {
   second->Release();
 }
 
-TEST(ShapeQvEntity, RootOfAnEntityThroughItsBRepGeometry) {
+TEST(ShapeQv_Entity, RootOfAnEntityThroughItsBRepGeometry) {
   Plain root(Box10x20x30());
   Plain solid(Box10x20x30());
   EXPECT_EQ(ShapeQv::GetShapeQv(nullptr), nullptr);
@@ -499,7 +455,7 @@ TEST(ShapeQvEntity, RootOfAnEntityThroughItsBRepGeometry) {
 
 // ---- Commands and keywords ---------------------------------------------------------------------
 
-TEST(ShapeQvCommands, BaseCommandsWriteTheirKeys) {
+TEST(ShapeQv_Commands, BaseCommandsWriteTheirKeys) {
   const TopoDS_Shape box = Box10x20x30();
   const TopoDS_Face face = TopoDS::Face(FirstOf(box, TopAbs_FACE));
   Plain node(face);
@@ -542,7 +498,7 @@ TEST(ShapeQvCommands, BaseCommandsWriteTheirKeys) {
   entity->Release();
 }
 
-TEST(ShapeQvCommands, Keywords) {
+TEST(ShapeQv_Commands, Keywords) {
   Plain compound(CompoundOf({}));
   Plain solid(Box10x20x30());
   EXPECT_TRUE(compound->Is("CompoundQv", nullptr));
@@ -555,7 +511,7 @@ TEST(ShapeQvCommands, Keywords) {
 
 // ---- Sub-shapes --------------------------------------------------------------------------------
 
-TEST(ShapeQvSubShapes, RemoveSubShapeFromAFrozenCompound) {
+TEST(ShapeQv_SubShapes, RemoveSubShapeFromAFrozenCompound) {
   const TopoDS_Shape a = BRepBuilderAPI_MakeVertex(gp_Pnt(0, 0, 0)).Shape();
   const TopoDS_Shape b = BRepBuilderAPI_MakeVertex(gp_Pnt(1, 0, 0)).Shape();
   const TopoDS_Compound compound = CompoundOf({a, b});
@@ -580,7 +536,7 @@ TEST(ShapeQvSubShapes, RemoveSubShapeFromAFrozenCompound) {
 
 // ---- Appearance --------------------------------------------------------------------------------
 
-TEST(ShapeQvAppearance, DefaultByDimension) {
+TEST(ShapeQv_Appearance, DefaultByDimension) {
   const TopoDS_Shape box = Box10x20x30();
   struct Row {
     TopoDS_Shape shape;
@@ -614,7 +570,7 @@ TEST(ShapeQvAppearance, DefaultByDimension) {
   dynaModuleGeom.SetRefuseMaterial(false);
 }
 
-TEST(ShapeQvAppearance, CountingAndStamps) {
+TEST(ShapeQv_Appearance, CountingAndStamps) {
   auto* style = new StyleBase;  // the test's reference
   {
     Plain node(Box10x20x30());
@@ -642,7 +598,7 @@ TEST(ShapeQvAppearance, CountingAndStamps) {
   style->Release();
 }
 
-TEST(ShapeQvAppearance, FaceColourWithoutFaceNodes) {
+TEST(ShapeQv_Appearance, FaceColourWithoutFaceNodes) {
   Plain node(Box10x20x30());
   EXPECT_FALSE(node->FindFaceColor(TopoDS::Face(FirstOf(node->Shape(), TopAbs_FACE))).IsValid());
   EXPECT_EQ(node->FindFace(TopoDS::Face(FirstOf(node->Shape(), TopAbs_FACE))), nullptr);
@@ -650,7 +606,7 @@ TEST(ShapeQvAppearance, FaceColourWithoutFaceNodes) {
 
 // ---- Assemblies --------------------------------------------------------------------------------
 
-TEST(ShapeQvAssembly, StandaloneAssemblyByKind) {
+TEST(ShapeQv_Assembly, StandaloneAssemblyByKind) {
   const int64_t live = RefObj::LiveCount();
   const TopoDS_Shape box = Box10x20x30();
   {
@@ -689,7 +645,7 @@ TEST(ShapeQvAssembly, StandaloneAssemblyByKind) {
   EXPECT_EQ(RefObj::LiveCount(), live) << "owned assemblies die with their nodes";
 }
 
-TEST(ShapeQvAssembly, AttachingReleasesAnOwnedAssembly) {
+TEST(ShapeQv_Assembly, AttachingReleasesAnOwnedAssembly) {
   const int64_t live = RefObj::LiveCount();
   ShellQv* shared = new ShellQv;
   {
@@ -715,7 +671,7 @@ TEST(ShapeQvAssembly, AttachingReleasesAnOwnedAssembly) {
   EXPECT_EQ(RefObj::LiveCount(), live);
 }
 
-TEST(ShapeQvAssembly, CopiesBorrowTheAssembly) {
+TEST(ShapeQv_Assembly, CopiesBorrowTheAssembly) {
   const int64_t live = RefObj::LiveCount();
   {
     Plain node(FirstOf(Box10x20x30(), TopAbs_FACE));
@@ -735,4 +691,72 @@ TEST(ShapeQvAssembly, CopiesBorrowTheAssembly) {
     shell->Release();
   }
   EXPECT_EQ(RefObj::LiveCount(), live);
+}
+
+TEST(ShapeQvAssembly, NodesThatOutliveTheirShellForgetIt) {
+  // A client holding nodes of a tree after the tree is released: the vertex nodes outlive their
+  // shell anyway (the shell's vertex list gives no reference back), the edge and the face only
+  // through the client's reference. None may keep pointing at the destroyed shell.
+  ShapeQv* root = ShapeQv::Create(Box10x20x30(), nullptr, nullptr);
+  ASSERT_NE(root, nullptr);
+  std::vector<ShapeQv*> held;
+  for (const ShapeType_QV type : {ShapeType_Vertex, ShapeType_Edge, ShapeType_Face}) {
+    std::vector<ShapeQv*> found;
+    root->ListSubShapes(type, found);
+    ASSERT_FALSE(found.empty());
+    ASSERT_NE(found.front()->GetAssemblyShell(false), nullptr);
+    held.push_back(found.front());
+    found.front()->AddRef();
+  }
+  root->Release();
+  auto* vertex = static_cast<VertexQv*>(held[0]);
+  SMat normal;
+  EXPECT_FALSE(vertex->GetAverageNormal(normal)) << "no shell lists the faces around the vertex any more";
+  for (ShapeQv* node : held) {
+    EXPECT_EQ(node->GetAssembly(), nullptr);
+    EXPECT_EQ(node->GetAssemblyShell(false), nullptr);
+  }
+  const gp_Pnt p = BRep_Tool::Pnt(vertex->VertexOc());
+  EXPECT_TRUE(vertex->Is(SMat(p.X(), p.Y(), p.Z()), 1e-9)) << "the vertex node still answers its point";
+  for (ShapeQv* node : held) node->Release();
+}
+
+TEST(ShapeQvSubShapes, ListingIntoAFilledVectorAddsEachMissingNodeOnceInTreeOrder) {
+  // The listing of a container keeps what the vector held and appends each missing node once,
+  // in the order of a listing into an empty vector; nodes another listing appended in between
+  // (through the same vector) count as held.
+  TopoDS_Compound compound;
+  BRep_Builder b;
+  b.MakeCompound(compound);
+  const TopoDS_Shape box = Box10x20x30();
+  gp_Trsf moved;
+  moved.SetTranslation(gp_Vec(100, 0, 0));
+  b.Add(compound, box);
+  b.Add(compound, box.Moved(TopLoc_Location(moved)));
+  ShapeQv* root = ShapeQv::Create(compound, nullptr, nullptr);
+  ASSERT_NE(root, nullptr);
+  for (const ShapeType_QV type : {ShapeType_Face, ShapeType_Edge, ShapeType_Vertex, ShapeType_All}) {
+    SCOPED_TRACE(int(type));
+    std::vector<ShapeQv*> fresh;
+    root->ListSubShapes(type, fresh);
+    ASSERT_GT(fresh.size(), 4u);
+    std::vector<ShapeQv*> unique(fresh);
+    std::sort(unique.begin(), unique.end());
+    EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end()) << "each node once";
+
+    // Held before: every third node of the fresh listing, in reverse order.
+    std::vector<ShapeQv*> before;
+    for (size_t i = 0; i < fresh.size(); i += 3) before.insert(before.begin(), fresh[i]);
+    std::vector<ShapeQv*> out(before);
+    root->ListSubShapes(type, out);
+    std::vector<ShapeQv*> expected(before);
+    for (ShapeQv* node : fresh)
+      if (std::find(before.begin(), before.end(), node) == before.end()) expected.push_back(node);
+    EXPECT_EQ(out, expected);
+
+    // Listed twice into the same vector: the second listing adds nothing.
+    root->ListSubShapes(type, out);
+    EXPECT_EQ(out, expected);
+  }
+  root->Release();
 }

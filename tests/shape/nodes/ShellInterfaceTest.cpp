@@ -1,17 +1,24 @@
 // IBRepShell_QV on the shell of a box: faces by index, adding and removing faces, the vertices,
 // edges and faces it makes, and its lists.
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
 
+#include "host/basis/RefObj.h"
+#include "host/linalg/SMat.h"
 #include "interfaces/IShapeArray_QV.h"
 #include "shape/convert/ShapeAdaptor.h"
 #include "shape/nodes/EdgeQv.h"
 #include "shape/nodes/FaceQv.h"
 #include "shape/nodes/ShellQv.h"
 #include "shape/nodes/VertexQv.h"
+#include "shape/nodes/WireQv.h"
 #include "tests/shape/nodes/NodeInterfaceSupport.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
 
@@ -155,4 +162,44 @@ TEST(ShellQv_Interface, RemoveFaceAndTheLists) {
   EXPECT_EQ(shell->GetFaces().size(), 5u);
   ASSERT_EQ(iface->ListFaces(faces.Out()), S_OK);
   EXPECT_EQ(Count(faces), 5);
+}
+
+// A face removed from the shell, directly or through the interface, and destroyed with the
+// shell's reference, stays on no side of the edges that outlive it: each edge that bounded it keeps
+// only its other face, and every side the shell's edges name is a live face of the shell.
+TEST(ShellQv_Interface, ARemovedFaceStaysOnNoSideOfTheEdges) {
+  const struct Row {
+    const char* how;
+    std::function<void(ShellQv*, FaceQv*)> remove;
+  } rows[] = {
+      {"ShellQv::RemoveFace", [](ShellQv* s, FaceQv* f) { EXPECT_TRUE(s->RemoveFace(f)); }},
+      {"IBRepShell_QV::RemoveFace",
+       [](ShellQv* s, FaceQv* f) { EXPECT_EQ(Iface<IBRepShell_QV>(s)->RemoveFace(Iface<IUnknown>(f).Get()), S_OK); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.how);
+    Held<ShellQv> shell(
+        CreateTree<ShellQv>(TopExp_Explorer(BRepPrimAPI_MakeBox(10, 20, 30).Shape(), TopAbs_SHELL).Current()));
+    ASSERT_TRUE(shell);
+    FaceQv* top = shell->GetFaces().back();
+    const std::vector<EdgeQv*> bounding = top->GetWires().front()->GetEdges();
+    ASSERT_EQ(bounding.size(), 4u);
+    r.remove(shell.get(), top);
+    ASSERT_EQ(shell->GetFaces().size(), 5u);
+    EXPECT_FALSE(RefObj::IsLive(top)) << "the shell held the only reference";
+    const std::vector<FaceQv*>& faces = shell->GetFaces();
+    for (EdgeQv* e : shell->GetEdges()) {
+      int sides = 0;
+      for (unsigned char side = 0; side < 2; ++side) {
+        FaceQv* f = e->GetFace(side);
+        if (!f) continue;
+        ++sides;
+        EXPECT_TRUE(std::find(faces.begin(), faces.end(), f) != faces.end()) << "a side that is no face of the shell";
+      }
+      const bool bounded = std::find(bounding.begin(), bounding.end(), e) != bounding.end();
+      EXPECT_EQ(sides, bounded ? 1 : 2);
+      SMat normals[2];
+      EXPECT_EQ(e->GetFaceNormalsAt(0.5, normals), e->GetFace(0) ? sides : 0) << "side 0 comes first";
+    }
+  }
 }

@@ -21,6 +21,9 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Builder.hxx>
+#include <TopoDS_CompSolid.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopoDS_TShape.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Trsf.hxx>
@@ -37,6 +40,8 @@
 #include "shape/nodes/VertexQv.h"
 #include "shape/nodes/WireQv.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/OcctDataFiles.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 
@@ -45,8 +50,6 @@ namespace {
 using qvtest::CreateTree;
 using qvtest::Held;
 using qvtest::SkipUnbuilt;
-
-TopoDS_Shape Box10x20x30() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
 
 TopoDS_Shell ShellOf(const TopoDS_Shape& s) { return TopoDS::Shell(TopExp_Explorer(s, TopAbs_SHELL).Current()); }
 
@@ -57,6 +60,21 @@ TopoDS_Shell ShellOfFaces(const std::vector<TopoDS_Shape>& faces) {
   b.MakeShell(shell);
   for (const TopoDS_Shape& f : faces) b.Add(shell, f);
   return shell;
+}
+
+// A closed cylinder of radius 5 and height 10 whose side face has no seam edge (as some files hold
+// it), closed by two discs on the side's circles: its shell.
+TopoDS_Shell SeamlessCylinderShell() {
+  const TopoDS_Face side = qvtest::CylinderSideWithoutSeam();
+  std::vector<TopoDS_Shape> faces{side};
+  for (TopExp_Explorer ex(side, TopAbs_WIRE); ex.More(); ex.Next()) {
+    const TopoDS_Wire& circle = TopoDS::Wire(ex.Current());
+    const double z = BRep_Tool::Pnt(TopoDS::Vertex(TopExp_Explorer(circle, TopAbs_VERTEX).Current())).Z();
+    faces.push_back(
+        BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, z), gp_Dir(0, 0, 1)), TopoDS::Wire(circle.Reversed()), true)
+            .Face());
+  }
+  return ShellOfFaces(faces);
 }
 
 std::vector<ShapeQv*> SubShapes(ShapeQv* node, ShapeType_QV type) {
@@ -793,4 +811,83 @@ TEST(ShellQv_Tree, TheCylinderShellHoldsItsFacesOwnShapes) {
     EXPECT_TRUE(shell->IsValid());
     EXPECT_EQ(shell->IsExternalNormals(), ETri_True);
   });
+}
+
+// A face that its node rebuilds with its missing seam while the tree is made takes its old place
+// in the OCCT shell, and the rebuilt shell, solid or composite solid takes its place in every
+// container above it: each container's OCCT shape holds its children's shapes.
+TEST(ShellQv_Tree, AFaceRebuiltWithItsSeamTakesItsPlaceInEveryContainer) {
+  const TopoDS_Shell shell = SeamlessCylinderShell();
+  const TopoDS_Shape side = TopExp_Explorer(shell, TopAbs_FACE).Current();
+  BRep_Builder b;
+  TopoDS_Solid solid;
+  b.MakeSolid(solid);
+  b.Add(solid, shell);
+  TopoDS_CompSolid composite;
+  b.MakeCompSolid(composite);
+  b.Add(composite, solid);
+  auto compoundOf = [&](const TopoDS_Shape& member) {
+    TopoDS_Compound c;
+    b.MakeCompound(c);
+    b.Add(c, member);
+    return c;
+  };
+  const struct Row {
+    const char* what;
+    TopoDS_Shape shape;
+  } rows[] = {
+      {"shell", shell},
+      {"solid", solid},
+      {"composite solid", composite},
+      {"compound of a shell", compoundOf(shell)},
+      {"compound of a solid", compoundOf(solid)},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Held<> root(ShapeQv::Create(r.shape, nullptr, nullptr));
+    ASSERT_TRUE(root);
+    const std::vector<ShapeQv*> faces = SubShapes(root.get(), ShapeType_Face);
+    ASSERT_EQ(faces.size(), 3u);
+    EXPECT_FALSE(faces[0]->IsPartner(side)) << "the side face was rebuilt";
+    EXPECT_EQ(ShapeAdaptor::GetCount(faces[0]->Shape(), TopAbs_EDGE), 4) << "two circles and the seam twice";
+    // Every node's shape lies in the shape of the node above it.
+    std::vector<ShapeQv*> all = SubShapes(root.get(), ShapeType_All);
+    for (ShapeQv* n : all) {
+      if (n->GetType() > ShapeType_Face) continue;
+      std::vector<ShapeQv*> children;
+      n->ListChildren(children);
+      for (ShapeQv* c : children) EXPECT_TRUE(ShapeAdaptor::IsChild(n->Shape(), c->Shape())) << c->GetType();
+    }
+    EXPECT_EQ(FaceCount(root->Shape()), 3);
+    theState.ClearErrors();
+    EXPECT_TRUE(root->IsValid()) << (qvtest::Errors().empty() ? "" : qvtest::Errors().front());
+  }
+}
+
+// The faces around each vertex, mapped in one pass over a shell's faces, are the faces that the
+// shell lists as the vertex's ancestors, in the same order, for every vertex of real files with
+// seams, apices and several shells.
+TEST(ShellQv_Tree, TheFacesAroundEveryVertexInOnePass) {
+  for (const char* name : {"occ/Motor-c.brep", "occ/CrankArm.brep", "occ/bottle.brep", "step/screw.step"}) {
+    SCOPED_TRACE(name);
+    const TopoDS_Shape shape = qvtest::DataShape(name);
+    ASSERT_FALSE(shape.IsNull());
+    Held<> root(ShapeQv::Create(shape, nullptr, nullptr));
+    ASSERT_TRUE(root);
+    size_t vertices = 0;
+    for (ShapeQv* s : SubShapes(root.get(), ShapeType_Shell)) {
+      auto* shell = static_cast<ShellQv*>(s);
+      ShellQv::VertexFaces around;
+      shell->MapVertexFaces(around);
+      for (ShapeQv* v : SubShapes(shell, ShapeType_Vertex)) {
+        std::vector<ShapeQv*> faces;
+        shell->ListAncestors(v, ShapeType_Face, faces);
+        const auto mapped = around.find(static_cast<VertexQv*>(v));
+        EXPECT_EQ(mapped == around.end() ? std::vector<ShapeQv*>() : mapped->second, faces);
+        ++vertices;
+      }
+      EXPECT_LE(around.size(), SubShapes(shell, ShapeType_Vertex).size()) << "only vertices of the shell";
+    }
+    EXPECT_GT(vertices, 10u);
+  }
 }

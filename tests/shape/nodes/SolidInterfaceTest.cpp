@@ -111,7 +111,9 @@ TEST(SolidQv_Interface, SetOuterShellHoldsEveryShellOnce) {
     EXPECT_EQ(solid->GetShellsCount(), r.shells);
     EXPECT_EQ(OcctShells(solid.get()), r.shells);
     EXPECT_TRUE(ShapeAdaptor::IsChild(solid->Shape(), shell->Shape()));
-    if (shell != oldOuter) EXPECT_FALSE(ShapeAdaptor::IsChild(solid->Shape(), oldShape));
+    if (shell != oldOuter) {
+      EXPECT_FALSE(ShapeAdaptor::IsChild(solid->Shape(), oldShape));
+    }
     // One list entry, one reference.
     EXPECT_EQ(shell->GetRefCount(), r.newOuter == 2 ? count + 1 : count);
   }

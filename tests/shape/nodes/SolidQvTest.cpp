@@ -30,13 +30,12 @@
 #include "shape/nodes/SolidQv.h"
 #include "shape/nodes/VertexQv.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 using qvtest::Held;
 
 namespace {
-
-TopoDS_Shape Box10x20x30() { return BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape(); }
 
 TopoDS_Shell ShellOf(const TopoDS_Shape& s) { return TopoDS::Shell(TopExp_Explorer(s, TopAbs_SHELL).Current()); }
 
@@ -72,12 +71,6 @@ int ShellCount(const TopoDS_Shape& s) {
   int n = 0;
   for (TopExp_Explorer ex(s, TopAbs_SHELL); ex.More(); ex.Next()) ++n;
   return n;
-}
-
-double Volume(const TopoDS_Shape& s) {
-  GProp_GProps props;
-  BRepGProp::VolumeProperties(s, props);
-  return props.Mass();
 }
 
 }  // namespace

@@ -19,12 +19,11 @@
 #include "shape/nodes/SolidQv.h"
 #include "shape/nodes/VertexQv.h"
 #include "tests/shape/nodes/NodeTestSupport.h"
+#include "tests/support/TestShapes.h"
 
 using namespace QV;
 
 namespace {
-
-TopoDS_Vertex VertexAt(double x, double y, double z) { return BRepBuilderAPI_MakeVertex(gp_Pnt(x, y, z)).Vertex(); }
 
 // A vertex node over a shape, owned by the test.
 struct Vertex {

@@ -90,6 +90,12 @@ TEST(WireQv_Interface, InitPolygonRefusesWhatItCannotRead) {
   const TopoDS_Shape before = wire->Shape();
   EXPECT_EQ(iface->InitPolygon(nullptr, VARIANT_TRUE), S_OK);
   EXPECT_EQ(iface->InitPolygon(Points({SMat(5, 5, 5)}).Get(), VARIANT_TRUE), S_OK);
+  // Points that all coincide make no polygon: open, as for fewer than two points, nothing is done;
+  // closed, the maker hands back no wire.
+  const SMat p(5, 5, 5), q(5, 5, 5 + 1e-9);
+  EXPECT_EQ(iface->InitPolygon(Points({p, q}).Get(), VARIANT_TRUE), S_OK);
+  EXPECT_EQ(iface->InitPolygon(Points({p, q, p, q}).Get(), VARIANT_FALSE), S_OK);
+  EXPECT_EQ(iface->InitPolygon(Points({p, q, p}).Get(), VARIANT_TRUE), E_UNEXPECTED);
   EXPECT_EQ(iface->InitPolygon(ForeignShape::Make<IPointArray_QV>().Get(), VARIANT_TRUE), E_UNEXPECTED);
   EXPECT_EQ(iface->InitPolygon(HandOutAs<IPointArray_QV>(new PointArrayOI(false)).Get(), VARIANT_TRUE), E_UNEXPECTED);
   EXPECT_TRUE(wire->Shape().IsEqual(before));

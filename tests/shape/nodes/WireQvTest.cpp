@@ -381,7 +381,9 @@ TEST(WireQv_LookUp, Ancestors) {
     std::vector<ShapeQv*> out;
     EXPECT_EQ(wire->ListAncestors(row.sub, row.type, out), row.answer);
     EXPECT_EQ(out.size(), row.listed);
-    if (row.type == ShapeType_Wire && row.listed == 1) EXPECT_EQ(out.front(), wire.get());
+    if (row.type == ShapeType_Wire && row.listed == 1) {
+      EXPECT_EQ(out.front(), wire.get());
+    }
   }
   std::vector<ShapeQv*> out{wire.get()};
   wire->ListAncestors(wire->GetEdge(0), ShapeType_Wire, out);
@@ -478,7 +480,9 @@ TEST(WireQv_Seams, CylinderSideSplitsIntoTwoCircles) {
   for (TopExp_Explorer ex(occt, TopAbs_EDGE); ex.More(); ex.Next(), ++k) {
     for (WireQv* w : {wire.get(), second.get()}) {
       const auto it = w->GetEdgeIndexMap()->find(int16_t(k));
-      if (it != w->GetEdgeIndexMap()->end()) EXPECT_TRUE(it->second->IsSame(ex.Current())) << k;
+      if (it != w->GetEdgeIndexMap()->end()) {
+        EXPECT_TRUE(it->second->IsSame(ex.Current())) << k;
+      }
     }
   }
   EXPECT_EQ(wire->GetEdgeIndexMap()->size() + second->GetEdgeIndexMap()->size(), 2u);
@@ -722,6 +726,22 @@ TEST(WireQv_Builder, Messages) {
        [](Fixture& f) {
          f.wire->ReplaceVertex(f.wire->GetVertex(2), f.wire->GetVertex(0));
          return f.wire->CloseWire() != nullptr;
+       },
+       false,
+       {"The loop is already closed"}},
+      {"closed by the builder, closed again",
+       [](Fixture& f) {
+         f.wire->CloseWire();
+         theState.ClearErrors();
+         return f.wire->CloseWire() != nullptr || f.wire->GetEdgeCount() != 3;
+       },
+       false,
+       {"The loop is already closed"}},
+      {"closed polygon of OCCT",
+       [](Fixture&) {
+         Held<WireQv> square(CreateTree<WireQv>(Polyline({A, B, C, D}, true)));
+         return square->CloseWire() != nullptr || square->GetEdgeCount() != 4 ||
+                ShapeAdaptor::GetCount(square->Shape(), TopAbs_EDGE) != 4;
        },
        false,
        {"The loop is already closed"}},
@@ -1057,8 +1077,9 @@ TEST(WireQv_OnFace, VerticesLieOnTheFace) {
     BRep_Builder().UpdateVertex(wire->GetVertex(corner)->VertexOc(), row.u, row.v, face->FaceOc(), 1e-7);
     theState.ClearErrors();
     EXPECT_EQ(wire->IsValid(), row.valid) << ::testing::PrintToString(Errors());
-    if (!row.valid)
+    if (!row.valid) {
       EXPECT_EQ(Errors(), std::vector<std::string>{Message(
                               "Vertex " + std::to_string(corner) + " is not located on the face", "Wire", wire)});
+    }
   }
 }

@@ -11,7 +11,7 @@
 #include "host/planar/Appearance.h"
 #include "platform/com/Status.h"
 #include "platform/com/com_error.h"
-#include "tests/platform/win/fs/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 using QV::PC;
 using QV::PCExBase;

@@ -13,7 +13,7 @@
 #include "platform/mfc/file/CSyncObject.h"
 #include "platform/win/fs/FailureInjection.h"
 #include "platform/win/fs/LastError.h"
-#include "tests/platform/win/fs/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 using QV::test::TestFolder;

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win/fs/Environment.h"
-#include "tests/platform/win/fs/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 using QV::test::ScopedEnv;

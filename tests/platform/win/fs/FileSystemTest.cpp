@@ -20,7 +20,7 @@
 #include "platform/win/fs/NativePath.h"
 #include "platform/win/fs/ShellFolders.h"
 #include "platform/win/fs/TempFiles.h"
-#include "tests/platform/win/fs/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 using QV::test::GivenAway;

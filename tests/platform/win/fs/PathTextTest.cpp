@@ -6,7 +6,7 @@
 
 #include "platform/win/fs/NativePath.h"
 #include "platform/win/fs/PathApi.h"
-#include "tests/platform/win/fs/TestFolder.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 using QV::test::ScopedEnv;
