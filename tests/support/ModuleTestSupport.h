@@ -50,7 +50,11 @@ struct BoundModel {
     // layer left to give back.
     model->Release();
     delete context;
-    if (!adaptor.Document().IsNull()) OcafApplication()->Close(adaptor.Document());
+    // Main is emptied before the document is closed, as its owner closes it: a recorded
+    // presentation and its interactive object hold each other until the presentation is forgotten.
+    if (adaptor.Document().IsNull()) return;
+    adaptor.RemoveAll();
+    OcafApplication()->Close(adaptor.Document());
   }
   BoundModel(const BoundModel&) = delete;
   BoundModel& operator=(const BoundModel&) = delete;
