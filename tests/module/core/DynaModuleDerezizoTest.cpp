@@ -1,5 +1,10 @@
 // The module object: process entry, start-up, counting, identifiers, the object factory, entity
 // layers, shutdown and forwards.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -54,6 +59,36 @@ int StartCalls(const DynaModule& module) {
   return n;
 }
 
+// Runs the case and ends the process: status 0 when no expectation failed, else 1 with each
+// failure written to the error stream (which the re-executing parent shows).
+[[noreturn]] void RunAndExit(void (*body)()) {
+  ::testing::TestPartResultArray results;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+    body();
+  }
+  int failures = 0;
+  for (int i = 0; i < results.size(); ++i)
+    if (results.GetTestPartResult(i).failed()) {
+      std::cerr << results.GetTestPartResult(i) << '\n';
+      ++failures;
+    }
+  std::exit(failures ? 1 : 0);
+}
+
+// The module object is one per process and, once the host accepted its start, stays started and
+// registered to the end of the process, as in a host process. A case that needs the module as its
+// file has just loaded it therefore runs in a new process of this test program (GoogleTest's
+// re-executing death-test style), whatever this process ran before; it passes when it ends with
+// no failure, which includes the leak check at its exit.
+void InNewProcess(void (*body)()) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(RunAndExit(body), ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
+}
+
 }  // namespace
 
 TEST(DynaModuleDerezizo_ProcessEntry, AttachAndDetachWriteTheirLinesAndRegisterTheExtensionModule) {
@@ -76,7 +111,9 @@ TEST(DynaModuleDerezizo_ProcessEntry, AttachAndDetachWriteTheirLinesAndRegisterT
   EXPECT_EQ(calls[1].all, FALSE);
 }
 
-TEST(DynaModuleDerezizo_StartUp, RegistersOnceWithTheThreeHostModulesAndIsReachedByTypeName) {
+namespace {
+
+void RegistersOnceCase() {
   ASSERT_EQ(Attach(TRUE), TRUE);
   EXPECT_EQ(pDynaModuleRvBase, nullptr);
   EXPECT_FALSE(dynaModuleDerezizo.IsInitialized());
@@ -100,7 +137,7 @@ TEST(DynaModuleDerezizo_StartUp, RegistersOnceWithTheThreeHostModulesAndIsReache
   (new Entity(made))->Release();
 }
 
-TEST(DynaModuleDerezizo_StartUp, ARefusedLoadOrStartLeavesTheModuleUnregistered) {
+void RefusedLoadOrStartCase() {
   ASSERT_EQ(Attach(FALSE), FALSE);
   dynaModuleDerezizo.StartTW_OCC_AppDll();
   EXPECT_EQ(StartCalls(dynaModuleDerezizo), 0);
@@ -114,6 +151,16 @@ TEST(DynaModuleDerezizo_StartUp, ARefusedLoadOrStartLeavesTheModuleUnregistered)
   EXPECT_FALSE(DynaModuleRegistry::IsStarted(&dynaModuleDerezizo));
   EXPECT_EQ(Count(dynaModuleGeom.GetUsers(), &dynaModuleDerezizo), 0);
   dynaModuleDerezizo.SetStartAnswer(true);
+}
+
+}  // namespace
+
+TEST(DynaModuleDerezizo_StartUp, RegistersOnceWithTheThreeHostModulesAndIsReachedByTypeName) {
+  InNewProcess(&RegistersOnceCase);
+}
+
+TEST(DynaModuleDerezizo_StartUp, ARefusedLoadOrStartLeavesTheModuleUnregistered) {
+  InNewProcess(&RefusedLoadOrStartCase);
 }
 
 TEST(DynaModuleDerezizo_Counting, ReleaseNeverGoesBelowOneAndNeverDeletes) {
