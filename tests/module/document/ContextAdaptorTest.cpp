@@ -342,7 +342,9 @@ TEST_F(ContextAdaptor_Viewer, MapOCCShapesBindsByTag) {
     bridge.MapOCCShapes(false);
     EXPECT_EQ(BRepOf(tagged)->TDS().IsSame(stored), !displaying);
     EXPECT_TRUE(BRepOf(lost)->TDS().IsSame(lostShape));
-    if (!displaying) EXPECT_EQ(BRepOf(tagged)->GetShapeQv()->GetEntity(), tagged);
+    if (!displaying) {
+      EXPECT_EQ(BRepOf(tagged)->GetShapeQv()->GetEntity(), tagged);
+    }
 
     EXPECT_FALSE(BRepOf(untagged)->TDS().Location().IsIdentity());
     bridge.MapOCCShapes(true);

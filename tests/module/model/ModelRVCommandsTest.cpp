@@ -561,7 +561,9 @@ TEST(ModelRV_Standalone, ModelsBoundOneAfterAnother) {
     ASSERT_NE(layer, nullptr);
     ASSERT_NE(layer->GetContextAdaptor(), nullptr);
     ASSERT_NE(layer->GetDocumentAdaptor(), nullptr);
-    if (shared) EXPECT_EQ(layer->GetContextAdaptor(), shared);
+    if (shared) {
+      EXPECT_EQ(layer->GetContextAdaptor(), shared);
+    }
     shared = layer->GetContextAdaptor();
     EXPECT_EQ(ModelRV::GetEx(model, true), layer);
     e->Release();
