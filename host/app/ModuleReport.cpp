@@ -17,6 +17,8 @@
 #include <BRep_Builder.hxx>
 #include <IGESCAFControl_Reader.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <TDF_Data.hxx>
+#include <TDF_Label.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -170,7 +172,9 @@ void TimeOcctReader(const std::string& native, ECADFormat format, ModuleReport::
     IGESCAFControl_Reader reader;
     run(reader);
   }
+  // A read document's layer graph holds itself in cycles: its attributes go after the close.
   app->Close(document);
+  document->GetData()->Root().ForgetAllAttributes(true);
 }
 
 const char* FormatName(ECADFormat format) {

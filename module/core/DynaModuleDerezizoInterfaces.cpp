@@ -156,11 +156,13 @@ void DynaModuleDerezizo::ResetStandalone() {
   DynaModuleRVApp* standalone = m_priv->GetStandalone();
   if (!standalone) return;
   m_priv->SetStandalone(nullptr);
-  // The application and its documents hold each other: closing them lets both go.
+  // The application and its documents hold each other, and so do a presentation and its object
+  // until the presentation is forgotten: emptying Main and closing each document lets all go.
   if (const Handle(TOcaf_Application)& application = standalone->GetApplication(); !application.IsNull()) {
     for (int n = application->NbDocuments(); n > 0; --n) {
       Handle(TDocStd_Document) document;
       application->GetDocument(1, document);
+      document->Main().ForgetAllAttributes(true);
       application->Close(document);
     }
   }

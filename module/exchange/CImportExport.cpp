@@ -23,36 +23,21 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
-#include <VrmlData_Appearance.hxx>
-#include <VrmlData_Group.hxx>
-#include <VrmlData_Material.hxx>
-#include <VrmlData_Scene.hxx>
-#include <VrmlData_ShapeConvert.hxx>
-#include <VrmlData_ShapeNode.hxx>
 
 #include "host/basis/Color.h"
 #include "host/model/Entity.h"
 #include "host/model/MaterialBase.h"
+#include "module/exchange/CImportExportShared.h"
 #include "module/exchange/FileReplace.h"
 #include "platform/win/fs/NativePath.h"
-#include "platform/win/ui/MessageBox.h"
 #include "shape/convert/ShapeAdaptor.h"
 #include "shape/geometry/BRepGeometry.h"
 
 namespace {
 
-// Written files replace the file they are named after only once they are written whole, so a
-// failed write leaves an existing file as it was.
 using QV::WriteReplacing;
-
-// The target of a write; a null path names no file.
-std::string Target(const char* path) { return path ? std::string(path) : std::string(); }
-
-bool WarnEmpty(const Handle(TopTools_HSequenceOfShape) & shapes) {
-  if (!shapes.IsNull() && shapes->Length() > 0) return false;
-  MessageBoxA(nullptr, "No Shape in the HSequence!!", "CasCade Warning", MB_ICONWARNING | MB_OK);
-  return true;
-}
+using QV::exchange::Target;
+using QV::exchange::WarnEmpty;
 
 // The shapes of the sequence in one new compound, null ones left out.
 TopoDS_Compound CompoundOf(const Handle(TopTools_HSequenceOfShape) & shapes) {
@@ -182,77 +167,6 @@ bool CImportExport::SaveSTL(const Standard_CString& path, const Handle(TopTools_
   const bool written =
       WriteReplacing(Target(path), [&](const std::string& file) { return bool(writer.Write(compound, file.c_str())); });
   return result && written;
-}
-
-bool CImportExport::SaveVRML(const Standard_CString& path, const Handle(TopTools_HSequenceOfShape) & shapes,
-                             const Handle(Quantity_HArray1OfColor) & colors,
-                             const Handle(TColStd_HArray1OfReal) & transparencies, TCollection_AsciiString& report) {
-  if (WarnEmpty(shapes)) return false;
-  report += "The Object has been saved in the file ";
-  report += Target(path).c_str();
-  report += "\n with the names : ";
-
-  VrmlData_Scene scene;
-  VrmlData_ShapeConvert converter(scene, 1.0);
-  bool result = true;
-  int k = 1;
-  for (int i = 1; i <= shapes->Length(); ++i) {
-    const TopoDS_Shape& shape = shapes->Value(i);
-    if (shape.IsNull()) {
-      report += " Error : Invalid shape \n";
-      result = false;
-      continue;
-    }
-    const Quantity_Color color = colors.IsNull() ? Quantity_Color() : colors->Value(i);
-    const double transparency = transparencies.IsNull() ? 0.0 : transparencies->Value(i);
-
-    const TCollection_AsciiString name = TCollection_AsciiString("Shape") + k++;
-    converter.AddShape(shape, name.ToCString());
-    report += name;
-    report += "\n";
-    const bool hasFace = TopExp_Explorer(shape, TopAbs_FACE).More();
-    converter.Convert(hasFace, !hasFace, 0.01, 0.3490658503988659);
-
-    // One key per nearest named colour and transparency. The material and its appearance share
-    // the key, and the scene renames the second node added under a taken name, so the look-up
-    // finds the material, never the appearance: every shape gets its own material.
-    TCollection_AsciiString key(Quantity_Color::StringName(color.Name()));
-    key += transparency;
-    Handle(VrmlData_Appearance) appearance = Handle(VrmlData_Appearance)::DownCast(scene.FindNode(key.ToCString()));
-    if (appearance.IsNull()) {
-      Handle(VrmlData_Material) material = new VrmlData_Material(scene, key.ToCString(), 0.2, 0.2, transparency);
-      material->SetDiffuseColor(color);
-      material->SetEmissiveColor(color);
-      material->SetSpecularColor(color);
-      scene.AddNode(material, false);
-      appearance = new VrmlData_Appearance(scene, key.ToCString());
-      appearance->SetMaterial(material);
-      scene.AddNode(appearance, false);
-    }
-
-    const Handle(VrmlData_Group) group = Handle(VrmlData_Group)::DownCast(scene.FindNode(name.ToCString()));
-    if (group.IsNull()) continue;
-    for (VrmlData_ListOfNode::Iterator it = group->NodeIterator(); it.More(); it.Next()) {
-      const Handle(VrmlData_Node)& child = it.Value();
-      if (child->DynamicType() == STANDARD_TYPE(VrmlData_ShapeNode)) {
-        Handle(VrmlData_ShapeNode)::DownCast(child)->SetAppearance(appearance);
-      } else if (child->IsKind(STANDARD_TYPE(VrmlData_Group))) {
-        const Handle(VrmlData_Group) inner = Handle(VrmlData_Group)::DownCast(child);
-        for (VrmlData_ListOfNode::Iterator jt = inner->NodeIterator(); jt.More(); jt.Next())
-          if (jt.Value()->DynamicType() == STANDARD_TYPE(VrmlData_ShapeNode))
-            Handle(VrmlData_ShapeNode)::DownCast(jt.Value())->SetAppearance(appearance);
-      }
-    }
-  }
-
-  WriteReplacing(Target(path), [&](const std::string& file) {
-    std::ofstream out(file);
-    if (!out.is_open()) return false;
-    out << scene;
-    out.close();
-    return !out.fail();
-  });
-  return result;
 }
 
 // ---- Writers of host entities and contexts ---------------------------------------------------

@@ -122,8 +122,12 @@ TEST(ModuleReport_Load, OcctDataFilesWithOcctsFaceCounts) {
 }
 
 TEST(ModuleReport_Load, FilesThatCannotBeReadGiveOneLine) {
-  const TempFile brep("bad.brep", "garbage\n"), step("bad.step", "garbage\n"), iges("bad.iges", "garbage\n"),
-      other("notes.txt", "text\n");
+  // A STEP file of valid syntax without a shape (OCCT's parser leaks the text of a syntax error).
+  const TempFile brep("bad.brep", "garbage\n"), iges("bad.iges", "garbage\n"), other("notes.txt", "text\n"),
+      step("empty.step",
+           "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('p','',(''),(''),'','','');\n"
+           "FILE_SCHEMA(('AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }'));\nENDSEC;\nDATA;\n"
+           "#1=APPLICATION_CONTEXT('x');\nENDSEC;\nEND-ISO-10303-21;\n");
   struct Row {
     std::string path;
     const char* message;

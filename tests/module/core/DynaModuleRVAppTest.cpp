@@ -236,6 +236,20 @@ TEST_F(DynaModuleRVApp_Standalone, MadeOnceOnFirstNeedAndBindingOneModelAtATime)
   EXPECT_NE(Standalone(), nullptr);
 }
 
+// The reset lets the stand-alone application go with everything its documents hold, the
+// presentations of a loaded BREP file and their objects included (the sanitizer build's leak
+// check sees anything left).
+TEST_F(DynaModuleRVApp_Standalone, TheResetLetsTheDocumentsAndTheirPresentationsGo) {
+  Model* model = NewModel();
+  ASSERT_NE(ModelRV::GetEx(model, true), nullptr);
+  CString path((std::string(QV_OCCT_DATA_DIR) + "/occ/bottle.brep").c_str());
+  EXPECT_TRUE(ModelRV::GetEx(model, false)->Load(path, false));
+  EXPECT_EQ(model->GetEntityList().size(), 1u);
+  EndModel(model);
+  dynaModuleDerezizo.ResetStandalone();
+  EXPECT_EQ(Standalone(), nullptr);
+}
+
 TEST_F(DynaModuleRVApp_Standalone, TheModelInterfaceOfAModelWithoutLayerIsThatModelsOwn) {
   Model* first = NewModel();
   Model* second = NewModel();
