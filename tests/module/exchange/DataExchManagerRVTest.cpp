@@ -241,6 +241,9 @@ TEST(DataExchManagerRV_Load, BrepFilesKeepOcctsFaceCounts) {
     ASSERT_EQ(bound.TopCount(), 1) << file;
     EXPECT_EQ(qvtest::FaceCount(qvtest::BRepOf(bound.model->GetEntityList()[0])->TDS()), qvtest::FaceCount(read))
         << file;
+    // The load recorded the shape with a presentation; emptied as the document's owner does, the
+    // presentation and its object let each other go.
+    bound.adaptor.RemoveAll();
   }
 }
 
