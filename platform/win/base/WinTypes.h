@@ -16,6 +16,7 @@ using LONG = int32_t;
 using COLORREF = uint32_t;  // 0x00BBGGRR
 using REGSAM = uint32_t;
 using INT_PTR = intptr_t;
+using LRESULT = intptr_t;
 using errno_t = int;
 
 using LPSTR = char*;
