@@ -4,7 +4,8 @@
 //   and how the time per face at 10,000 compares with the time per face at 1,000;
 // - the largest BREP, STEP and IGES files of OCCT's data folder (or the files given): the time
 //   per face, and the ratio of building the tree to reading the file with OCCT.
-// Then the display road on the same files and a generated shape (DisplayBench.cpp).
+// Then the display road on the same files and a generated shape (DisplayBench.cpp), and the load
+// road of the STEP and IGES files of OCCT's data folder and the sample assembly (LoadRoadBench.cpp).
 // Each figure is the best of a few runs. Usage: qvbench [data folder | file...]
 #include <cstdio>
 #include <exception>
@@ -14,6 +15,7 @@
 
 #include "bench/BenchSupport.h"
 #include "bench/DisplayBench.h"
+#include "bench/LoadRoadBench.h"
 #include "shape/nodes/ShapeQv.h"
 
 using QV::ShapeQv;
@@ -103,10 +105,30 @@ int main(int argc, char** argv) {
     else
       files.push_back(arg);
   }
+  const bool given = !files.empty();
   if (files.empty() && !folder.empty()) files = LargestFiles(folder, 6);
 
   Grids();
   Files(files);
   DisplayRoad(files);
+
+  // The load road: the STEP and IGES files given, else those of the data folder and the sample
+  // assembly.
+  std::vector<fs::path> exchange;
+  if (given) {
+    for (const fs::path& f : files)
+      if (IsCadFile(f) && f.extension() != ".brep") exchange.push_back(f);
+  } else if (!folder.empty()) {
+    for (const char* sub : {"step", "iges"}) {
+      std::error_code ec;
+      for (fs::directory_iterator it(folder / sub, ec), end; !ec && it != end; it.increment(ec))
+        if (IsCadFile(it->path())) exchange.push_back(it->path());
+    }
+    std::sort(exchange.begin(), exchange.end());
+#ifdef QV_SAMPLE_ASSEMBLY
+    exchange.push_back(QV_SAMPLE_ASSEMBLY);
+#endif
+  }
+  LoadRoad(exchange);
   return 0;
 }

@@ -119,6 +119,9 @@ function(qv_test name)
   if(QV_OCCT_DATA_DIR)
     target_compile_definitions(${name} PRIVATE QV_OCCT_DATA_DIR="${QV_OCCT_DATA_DIR}")
   endif()
+  if(QV_SAMPLE_ASSEMBLY)
+    target_compile_definitions(${name} PRIVATE QV_SAMPLE_ASSEMBLY="${QV_SAMPLE_ASSEMBLY}")
+  endif()
   # NO_PRETTY_VALUES: parameterized tests are named by their name generator alone, without the
   # printed parameter that CMake would otherwise append to names that are not numeric indices.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES

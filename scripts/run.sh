@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds the host application and runs it on a CAD file
-# (default: a sample of OCCT's data folder).
+# (default: the sample assembly as1-tu-203 of gmsh-doc), through the module; --json for JSON.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" >&2

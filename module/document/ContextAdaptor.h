@@ -43,20 +43,22 @@ class QV_API ContextAdaptor {
   // No AIS context, no document adaptor; a new layer attached to no model.
   ContextAdaptor();
   // The AIS context (shared), the layer (with a reference of its own) and the document adaptor;
-  // a copy never owns the document adaptor.
+  // a copy never owns the document adaptor. Assignment destroys an adaptor of its own that another
+  // one replaces, and keeps owning one that it is handed back.
   ContextAdaptor(const ContextAdaptor& other);
   ContextAdaptor& operator=(const ContextAdaptor& other);
   // Takes itself out of its layer, gives the layer back; an owned document adaptor is destroyed
   // after its pointer to this object was cleared.
   ~ContextAdaptor();
 
-  // Releases the AIS context and forgets the document adaptor.
+  // Releases the AIS context and forgets the document adaptor (destroying one of its own).
   void Construct();
-  // Replaces the AIS context and the document adaptor (the owning flag unchanged), makes a layer
-  // when there is none and attaches it to the model.
+  // Replaces the AIS context and the document adaptor (an adaptor of its own that another one
+  // replaces is destroyed; the new one is borrowed), makes a layer when there is none and
+  // attaches it to the model.
   void Attach(Handle(AIS_InteractiveContext) context, Model* model, DocumentAdaptorRV* documentAdaptor);
   // Binds another model: its layer (made bare when missing) becomes this object's. The former
-  // layer is not given back.
+  // layer is not given back, but it forgets this object.
   void SetCurrentModel(Model* model);
   // The layer is being destroyed: forgotten, without a release, when it is the current one.
   void OnLayerGone(ModelRV* layer);
@@ -79,8 +81,9 @@ class QV_API ContextAdaptor {
   Entity* AddShape(TopoDS_Shape& shape, Entity* parent, bool documentMode);
   // The same for an existing node: not recorded in the document, no reference for the caller.
   Entity* AddShapeQv(ShapeQv* node, Entity* parent, bool documentMode);
-  // Inserts an existing entity (with one reference added), recording a B-rep shape when there is
-  // an AIS context.
+  // Inserts an existing entity (the passed reference taken over, one more for the caller),
+  // recording a B-rep shape when there is an AIS context. An entity the model refuses (one that
+  // has a place already) leaves the caller holding its one reference.
   void AddEntity(Entity* entity, Entity* parent, bool updateFrame);
   // Records the shape in the document (DocumentAdaptorRV::AddShape); always a null handle.
   Handle(AIS_Shape) AddShape(const TopoDS_Shape& shape);

@@ -1,6 +1,10 @@
 #include "module/exchange/ModelEntityAdaptorRV.h"
 
-#include "shape/nodes/NotBuilt.h"
+#include <string>
+
+#include "host/model/Entity.h"
+#include "module/exchange/XDESupport.h"
+#include "module/model/ModelRV.h"
 
 namespace QV {
 
@@ -14,8 +18,22 @@ ModelEntityAdaptorRV& ModelEntityAdaptorRV::operator=(ModelEntityAdaptorRV&& oth
   return *this;
 }
 
-Entity* ModelEntityAdaptorRV::AddNewAssembly(const TDF_Label&) { QV_NOT_BUILT(); }
+Entity* ModelEntityAdaptorRV::AddNewAssembly(const TDF_Label& label) {
+  ModelRV* layer = LayerWithContext(m_model);
+  // Without a context the entity would find no place.
+  if (!layer || !layer->GetContextAdaptor()) return nullptr;
+  auto* entity = new Entity();
+  std::string name;
+  if (!LabelName(label, name) || name.empty()) name = "Assembly";
+  entity->SetName(name);
+  layer->AddEntity(entity, m_parent, false);
+  return entity;
+}
 
-Entity* ModelEntityAdaptorRV::AddShape(const TopoDS_Shape&) { QV_NOT_BUILT(); }
+Entity* ModelEntityAdaptorRV::AddShape(const TopoDS_Shape& shape) {
+  if (!m_parent) return ModelRV::AddShapeEx(m_model, shape);
+  ModelRV* layer = LayerWithContext(m_model);
+  return layer ? layer->AddChildShape(m_parent, shape) : nullptr;
+}
 
 }  // namespace QV

@@ -47,18 +47,22 @@ class QV_API ModelRV : public ObjectEx {
   explicit ModelRV(ContextAdaptor* context);
   // Attach(model); no context.
   explicit ModelRV(Model* model);
-  // Attach(model), then a new ContextAdaptor(model, documentAdaptor) attached and owned.
+  // Attach(model), then a new ContextAdaptor(model, documentAdaptor) attached and owned. That
+  // context makes a layer of its own, which becomes the model's layer in place of this one.
   ModelRV(Model* model, DocumentAdaptorRV* documentAdaptor);
   // The ObjectEx members, the context and the registered flag; a copy never owns the context.
+  // Assignment first takes this layer out of its own model.
   ModelRV(const ModelRV& other);
   ModelRV& operator=(const ModelRV& other);
-  // Unregisters from its model and detaches from it when still its layer; destroys an owned
-  // context; takes itself out of a context that still names it.
+  // Unregisters from its model and detaches from it when still its layer; takes itself out of
+  // every bridge that holds it and destroys an owned context. A copy names the model and the
+  // context but is known to neither, so its end reaches neither of them.
   ~ModelRV() override;
 
   // The context null, the registered flag false.
   void Construct();
-  // Becomes the model's layer (nothing when already its owner), then Init.
+  // Becomes the model's layer (nothing when already its owner), then Init. The layer leaves a
+  // former model first, and a layer the model had leaves it (LeaveModel).
   void Attach(Model* model);
   // Registers the change listener with the owner (mask 3), once.
   void Init();
@@ -71,7 +75,11 @@ class QV_API ModelRV : public ObjectEx {
   // The context's document adaptor; null without context.
   DocumentAdaptorRV* GetDocumentAdaptor() const;
   bool IsRegistered() const { return m_registered; }
-  // The context is being destroyed: the layer forgets it when it is the current one.
+  // A context bridge holds a reference on this layer (its own or a copy's): it is told when the
+  // layer goes, since the model ends its layer whatever its count.
+  void OnContextBound(ContextAdaptor* context);
+  // The context no longer holds this layer (it is destroyed or bound elsewhere): the layer
+  // forgets it, and clears its context when it is the current one.
   void OnContextGone(ContextAdaptor* context);
   bool OwnsContext() const { return m_ownsContext; }
   // The model's layer; with `create`, made through the stand-alone application when missing
@@ -149,18 +157,36 @@ class QV_API ModelRV : public ObjectEx {
     // a null entity. 0.
     HRESULT Notify(ModelNotice* notice) override;
   };
+  // Slots 0 to 2 go to the owner model, so that a client holding the interface holds the model;
+  // a layer without a model answers them itself. When the owner changes, the references the
+  // clients hold move to the new one (ChangeOwner).
   struct XRV_Model : IRV_ModelStubs<ModelRV> {
     using IRV_ModelStubs::IRV_ModelStubs;
+    HRESULT QueryInterface(REFIID iid, void** out) override;
+    ULONG AddRef() override;
+    ULONG Release() override;
     HRESULT AddShape(IUnknown* shape, IUnknown** out) override;
     HRESULT AddGeometry(IUnknown* geometry, IUnknown** out) override;
     HRESULT Reserved5() override;
   };
 
+  // Unregisters from the owner, detaches from it when still its layer, and forgets it: a layer
+  // that another one has replaced as the model's layer is never ended by the model, so it must
+  // not reach the model later.
+  void LeaveModel();
+  // The owner becomes `owner`; the references of the IRV_Model part's clients move with it.
+  void ChangeOwner(Model* owner);
+
   XNotify m_xNotify{this};
   XRV_Model m_xRV_Model{this};
   ContextAdaptor* m_context = nullptr;
-  bool m_registered = false;   // the listener is registered with the model
-  bool m_ownsContext = false;  // the layer destroys the context
+  std::vector<ContextAdaptor*> m_holders;  // the bridges holding a reference, told when it goes
+  bool m_registered = false;               // the listener is registered with the model
+  bool m_ownsContext = false;              // the layer destroys the context
+  bool m_inModel = false;                  // attached or registered by this layer: it must leave
+  // References held by clients of the IRV_Model part: counted on the owner model, or on the
+  // layer while it has none, as the part's Release gives them back.
+  int32_t m_partRefs = 0;
 };
 
 }  // namespace QV

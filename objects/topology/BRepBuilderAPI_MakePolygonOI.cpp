@@ -15,6 +15,8 @@
 #include <gp_Pln.hxx>
 #include <gp_Pnt.hxx>
 
+#include "host/model/Entity.h"
+#include "module/document/ContextAdaptor.h"
 #include "objects/topology/TopoDS_WireOI.h"
 #include "shape/services/WrapperRegistry.h"
 
@@ -58,10 +60,15 @@ HRESULT BRepBuilderAPI_MakePolygonOI::QueryInterface(REFIID iid, void** out) {
   return table.Query(this, iid, out);
 }
 
-void BRepBuilderAPI_MakePolygonOI::AddShape(const TopoDS_Shape&, const char*) {
-  // Only a bound context adds anything; the document layer that takes the shape is not built, so
-  // nothing is added yet.
+void BRepBuilderAPI_MakePolygonOI::AddShape(const TopoDS_Shape& shape, const char* name) {
   if (!m_context) return;
+  TopoDS_Shape added = shape;
+  Entity* entity = m_context->AddShape(added, nullptr, false);
+  if (!entity) return;
+  entity->SetName(name);
+  entity->InitEx();
+  // The model holds the entity; the reference the context hands to the maker is never given back.
+  entity->MarkKept();
 }
 
 HRESULT BRepBuilderAPI_MakePolygonOI::XRV_BRepBuilderAPI_MakePolygon::Add(const double point[3]) {

@@ -29,7 +29,8 @@ class QV_API BRepBuilderAPI_MakePolygonOI : public WrapperObj {
 
   HRESULT QueryInterface(REFIID iid, void** out) override;
 
-  // Adds the shape to the context's document under the name; nothing without a context.
+  // Adds the shape to the context's model as a new entity of that name (ContextAdaptor::AddShape,
+  // no parent); nothing without a context. The entity's reference handed to the maker is kept.
   void AddShape(const TopoDS_Shape& shape, const char* name);
 
   int GetPointCount() const { return m_points.GetCount(); }

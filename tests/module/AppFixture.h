@@ -75,6 +75,9 @@ class AppFixture : public ::testing::Test, public AppFolders {
     SetFixedLocalTime(&t);
     RegistryReset();
     StateBaseLib::SetPrecision(6);
+    // The module file registered itself as an extension module when it was loaded; these tests
+    // start from no module handle, so that the executable stands for the current module.
+    SetAfxInstanceHandle(nullptr);
   }
   void TearDown() override {
     ClearCallFailures();
