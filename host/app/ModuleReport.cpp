@@ -105,6 +105,8 @@ std::array<float, 3> ColourOf(const Appearance* appearance) {
 // Walks the model's entity tree once: the report of each entity, the totals, and the triangles of
 // each B-rep geometry (instances of a part share one geometry, which is tessellated once).
 struct TreeWalk {
+  explicit TreeWalk(ModuleReport::Totals& t) : totals(t) {}
+
   ModuleReport::Totals& totals;
   std::map<BRepGeometry*, int> triangles;
   std::set<std::string> names;
@@ -280,7 +282,7 @@ ModuleReport ModuleReport::Load(const std::string& path) {
   TimeOcctReader(native, format, report.times);
   report.times.nodes = std::max(0.0, loadMs - report.times.read - report.times.transfer);
 
-  TreeWalk walk{report.totals};
+  TreeWalk walk(report.totals);
   EntityList all;
   holder.model->ListEntitiesFlat(all);
   const Clock::time_point meshing = Clock::now();

@@ -87,7 +87,9 @@ TEST(ModuleReport_Load, TheSampleAssemblyWithNamesColoursAndSharedParts) {
     EXPECT_TRUE(e.hasColour) << e.name;
     EXPECT_GT(e.triangles, 0) << e.name;
     const auto [it, first] = parts.emplace(e.name, std::make_pair(e.faces, e.triangles));
-    if (!first) EXPECT_EQ(it->second, std::make_pair(e.faces, e.triangles)) << e.name;
+    if (!first) {
+      EXPECT_EQ(it->second, std::make_pair(e.faces, e.triangles)) << e.name;
+    }
   });
   EXPECT_EQ(r.totals.entities, entities);
   EXPECT_EQ(r.totals.solids, solids);
