@@ -21,8 +21,8 @@
 
 #include "host/model/INotify.h"
 #include "host/model/ModelNotice.h"
-#include "tests/support/TestFolder.h"
 #include "tests/support/ModuleTestSupport.h"
+#include "tests/support/TestFolder.h"
 
 namespace qvtest {
 

@@ -20,8 +20,8 @@
 #include "platform/com/com_error.h"
 #include "shape/geometry/BRepGeometryPersistPriv.h"
 #include "shape/nodes/ShapeQv.h"
-#include "tests/support/TestFolder.h"
 #include "tests/shape/geometry/GeometryTestSupport.h"
+#include "tests/support/TestFolder.h"
 
 using namespace QV;
 using QV::test::TestFolder;
