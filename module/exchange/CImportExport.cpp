@@ -225,7 +225,8 @@ Handle(TopTools_HSequenceOfShape) CImportExport::BuildSequence(QV::EntityList& e
     if (auto* material = dynamic_cast<QV::MaterialBase*>(entity->GetMaterial(false)))
       color = material->GetDefaultColor();
     colors->SetValue(j, Quantity_Color(color.GetRed(), color.GetGreen(), color.GetBlue(), Quantity_TOC_RGB));
-    transparencies->SetValue(j, color.GetAlpha());
+    // The host's alpha is opacity (1 for opaque), OCCT's and VRML's transparency its complement.
+    transparencies->SetValue(j, 1.0 - double(color.GetAlpha()));
   }
   return shapes;
 }

@@ -287,8 +287,9 @@ TEST(CImportExport_Build, SequenceOfBrepEntitiesWithColoursAtTheirPositions) {
   const Quantity_Color host(0.6, 0.6, 0.0, Quantity_TOC_RGB), material(0.7, 0.7, 0.7, Quantity_TOC_RGB);
   EXPECT_TRUE(colors->Value(1).IsEqual(host));
   EXPECT_TRUE(colors->Value(2).IsEqual(material));
-  EXPECT_DOUBLE_EQ(transparencies->Value(1), 1.0);
-  EXPECT_DOUBLE_EQ(transparencies->Value(2), 1.0);
+  // Opaque host colours (alpha 1) give transparency 0: an opaque entity stays visible in VRML.
+  EXPECT_DOUBLE_EQ(transparencies->Value(1), 0.0);
+  EXPECT_DOUBLE_EQ(transparencies->Value(2), 0.0);
 
   QV::EntityList none;
   Handle(Quantity_HArray1OfColor) untouched = colors;
