@@ -113,6 +113,8 @@ bool DynaModuleRVApp::Persist(PC& context) {
     if (!opened.IsNull() && opened != document && opened->IsOpened()) m_application->Close(opened);
     return false;
   }
+  // The document the opened one replaces would otherwise stay in the application to its end.
+  if (!document.IsNull() && document != opened && document->IsOpened()) m_application->Close(document);
   document = opened;
   contextAdaptor->MapOCCShapes(context.kindCode == PC_KIND_RESET_LOCATIONS);
   model->Refresh(true);

@@ -370,6 +370,9 @@ TEST_F(DynaModuleRVApp_Standalone, AFreshApplicationOpensTheSavedDocumentAndRebi
 
   DocumentAdaptorRV& adaptor = Standalone()->GetDocumentAdaptor();
   EXPECT_NE(adaptor.Document(), before);
+  // The document the opened one replaces is closed, not left in the application.
+  EXPECT_FALSE(before->IsOpened());
+  EXPECT_EQ(Standalone()->GetApplication()->NbDocuments(), 1);
   EXPECT_EQ(Faces(BRepOf(entities[0])->TDS()), 6);
   EXPECT_EQ(Faces(BRepOf(entities[1])->TDS()), 3);
   for (size_t i = 0; i < entities.size(); ++i) {
