@@ -270,14 +270,18 @@ ModuleReport ModuleReport::Load(const std::string& path) {
   const Clock::time_point start = Clock::now();
   const bool loaded = layer->Load(cpath, false);
   const double loadMs = MsSince(start);
-  // A BREP file that cannot be read is answered true with the failure on the error state.
-  if (!loaded || theState.GetErrorCount() > 0) {
-    const std::string why = theState.GetErrorCount() > 0 ? theState.GetLastError().text : "the file was not read";
+  // A BREP file that cannot be read is answered true with the failure on the error state; a shape
+  // that was read but fails OCCT's validity test leaves a notice there too, and is loaded all the
+  // same.
+  EntityList& top = holder.model->GetEntityList();
+  if (!loaded || top.empty()) {
+    const std::string why = theState.GetErrorCount() > 0 ? theState.GetLastError().text
+                            : loaded                     ? "no shapes in the file"
+                                                         : "the file was not read";
     theState.ClearErrors();
     throw std::runtime_error("cannot read " + path + ": " + why);
   }
-  EntityList& top = holder.model->GetEntityList();
-  if (top.empty()) throw std::runtime_error("cannot read " + path + ": no shapes in the file");
+  theState.ClearErrors();
 
   TimeOcctReader(native, format, report.times);
   report.times.nodes = std::max(0.0, loadMs - report.times.read - report.times.transfer);

@@ -217,7 +217,8 @@ Handle(TopTools_HSequenceOfShape) CImportExport::BuildSequence(QV::EntityList& e
     QV::BRepGeometry* geometry = BRepOf(entity);
     if (!geometry) continue;
     TopoDS_Shape shape = geometry->TDS();
-    if (!geometry->IsNull()) QV::ShapeAdaptor::SetShapeLocation(entity->GetFrame(), shape);
+    // The sequence is flat: an entity within an assembly is placed by its parents' frames too.
+    if (!geometry->IsNull()) QV::ShapeAdaptor::SetShapeLocation(entity->GetGlobalFrame(), shape);
     shapes->Append(shape);
     const int j = shapes->Length();
 

@@ -107,10 +107,9 @@ TEST(ModuleReport_Load, OcctDataFilesWithOcctsFaceCounts) {
     const char* format;
     int occtFaces;  // -1: OCCT's STEP or IGES reader gives the count
   } rows[] = {
-      {"step/screw.step", "STEP", -1},
-      {"step/linkrods.step", "STEP", -1},
-      {"iges/hammer.iges", "IGES", -1},
-      {"occ/bottle.brep", "BREP", 71},
+      {"step/screw.step", "STEP", -1}, {"step/linkrods.step", "STEP", -1}, {"iges/hammer.iges", "IGES", -1},
+      {"occ/bottle.brep", "BREP", 71}, {"occ/Top.brep", "BREP", 324},  // fails OCCT's validity test, and is loaded all
+                                                                       // the same
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.file);

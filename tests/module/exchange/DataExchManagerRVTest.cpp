@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <BRepAlgo.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <STEPControl_Reader.hxx>
 #include <TDF_ChildIterator.hxx>
 #include <TDF_Tool.hxx>
 #include <TDataStd_Integer.hxx>
@@ -311,6 +314,38 @@ TEST(DataExchManagerRV_Persist, SaveWritesTheModelsFile) {
   csfdb.format = ECADFormat_CSFDB;
   EXPECT_TRUE(DataExchManagerRV::Persist(csfdb));
   EXPECT_FALSE(TestFolder::Exists(folder.Native("model.csf")));
+}
+
+// A BREP file holds the model's parts flat: each part of a nested assembly keeps the place its
+// assemblies give it, so the file covers the same space as the STEP file it came from.
+TEST(DataExchManagerRV_Persist, AssemblySavedToBrepKeepsItsPartsInPlace) {
+#ifndef QV_SAMPLE_ASSEMBLY
+  GTEST_SKIP() << "gmsh-doc's as1-tu-203.stp.gz is not installed";
+#else
+  BoundModel bound;
+  CString sample(QV_SAMPLE_ASSEMBLY);
+  ASSERT_TRUE(bound.Layer()->Load(sample, false));
+  TestFolder folder;
+  PC context;
+  context.model = bound.model;
+  context.modelPath = folder.Native("as1.brep").c_str();
+  context.format = ECADFormat_BREP;
+  context.mode = 1;
+  EXPECT_TRUE(DataExchManagerRV::Persist(context));
+  TopoDS_Shape saved;
+  ASSERT_TRUE(CImportExport::ReadBREP(context.modelPath, saved));
+
+  STEPControl_Reader reader;
+  ASSERT_EQ(reader.ReadFile(QV_SAMPLE_ASSEMBLY), IFSelect_RetDone);
+  reader.TransferRoots();
+  Bnd_Box expected, actual;
+  BRepBndLib::Add(reader.OneShape(), expected);
+  BRepBndLib::Add(saved, actual);
+  const gp_Pnt lo = expected.CornerMin(), hi = expected.CornerMax();
+  const gp_Pnt savedLo = actual.CornerMin(), savedHi = actual.CornerMax();
+  EXPECT_LT(lo.Distance(savedLo), 0.01) << savedLo.X() << " " << savedLo.Y() << " " << savedLo.Z();
+  EXPECT_LT(hi.Distance(savedHi), 0.01) << savedHi.X() << " " << savedHi.Y() << " " << savedHi.Z();
+#endif
 }
 
 // ---- Colour table --------------------------------------------------------------------------------
